@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine, builds Brenvale (Release) and runs it on the bundled example.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/install-deps.sh
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRENVALE_TESTS=OFF -DBRENVALE_BENCH=OFF >/dev/null
+cmake --build build-release -j"$(nproc)"
+exec ./build-release/src/app/brenvale-cli run examples/oyster-creek.brv

@@ -1,0 +1,36 @@
+#include "common/text_fields.h"
+
+namespace brenvale {
+
+std::string PadRight(const std::string& s, int width) {
+    const int length = static_cast<int>(s.size());
+    if (width > 0 && width < length) {
+        return s.substr(0, width);
+    }
+    return width <= length ? s : s + std::string(width - length, ' ');
+}
+
+std::string CenterText(const std::string& s, int width) {
+    const int length = static_cast<int>(s.size());
+    if (width > 0 && width < length) {
+        return s.substr(0, width);
+    }
+    if (width <= 0) {
+        return s;
+    }
+    const int left = (width - length) / 2;
+    const int right = width - length - left;
+    return std::string(left, ' ') + s + std::string(right, ' ');
+}
+
+std::string StarBanner(int width, const std::string& s) {
+    const int length = static_cast<int>(s.size());
+    if (width - 2 < length) {
+        return s;
+    }
+    const int left = (width - length - 2) / 2;
+    const int right = width - length - left - 2;
+    return "*" + std::string(left, ' ') + s + std::string(right, ' ') + "*";
+}
+
+}  // namespace brenvale

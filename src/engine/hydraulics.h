@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/run_tables.h"
+
+namespace brenvale {
+
+// Signed flow through the bridge opening: positive from basin to bay.
+struct BridgeFlowResult {
+    double Discharge = 0;
+    double Velocity = 0;
+    double FlowArea = 0;
+    bool Critical = false;     // inlet control
+    double CriticalDepth = 0;  // above the invert, when Critical
+};
+
+// Opening area at level z, held at the table's ends.
+double OpeningArea(const RunTables& tables, double z);
+
+// Orifice flow, or critical flow when the lower level lies at or below two thirds of the upper
+// depth above the invert. Levels in ft or m.
+BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, double tailwater);
+
+// The same over one time step, from the levels at its start and its end.
+BridgeFlowResult ComputeAveragedBridgeFlow(const RunTables& tables, double headwaterEnd,
+                                           double headwaterStart, double tailwaterEnd,
+                                           double tailwaterStart);
+
+// Signed overtopping discharge summed over 200 slices of the roadway; a slice under the
+// tailwater has its crest raised to it.
+double ComputeWeirFlow(const RunTables& tables, double headwater, double tailwater);
+
+// Inflow of the hydrograph at time t (hr): 0 before it starts, its last discharge after it.
+double StreamInflowAt(const RunTables& tables, double t);
+
+// x raised to y as e^(y ln x); a negative x needs a whole y, else
+// "Error in x^y with x negative and y not an integer" is raised.
+double Power(double x, double y);
+
+}  // namespace brenvale

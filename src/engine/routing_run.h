@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/hydraulics.h"
+#include "engine/report_header.h"
+#include "engine/report_writer.h"
+#include "project/project_data.h"
+
+namespace brenvale {
+
+// One report row of the routing run. After the first row the bridge and weir values are
+// averages over the step ending at Time.
+struct RoutingStepResult {
+    double Time = 0;
+    double TideElevation = 0;
+    double BasinElevation = 0;
+    double StreamInflow = 0;
+    BridgeFlowResult Bridge;
+    double WeirDischarge = 0;
+    double BasinArea = 0;
+    bool Converged = true;
+};
+
+// Maxima of the signed values; each starts at -1e20.
+struct RoutingSummary {
+    double MaxStreamInflow = -1e20;
+    double MaxBridgeDischarge = -1e20;
+    double MaxWeirDischarge = -1e20;
+    double MaxBridgeVelocity = -1e20;
+    double MaxTotalOutflow = -1e20;
+};
+
+void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row);
+
+// The checks a run makes before it writes anything: the hydrograph of the hydrograph option,
+// at least two basin and two bridge rows, a positive time step and a bounded row count.
+void CheckRunInputs(const ProjectData& data);
+
+// Routes the collected project through the crossing and writes its report into out (emptied
+// first). Errors end the run; the lines written so far stay in out.
+void RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+                ReportWriter& out);
+
+}  // namespace brenvale

@@ -1,0 +1,55 @@
+#include "engine/run_tables.h"
+
+namespace brenvale {
+
+namespace {
+
+TVertList ListOf(const TableData& table) {
+    TVertList list;
+    for (int i = 0; i < table.Count; ++i) {
+        list.AddPoint(table.Col1[i], table.Col2[i]);
+    }
+    return list;
+}
+
+WeirProfile SliceRoadway(const TVertList& roadway) {
+    WeirProfile weir;
+    if (roadway.Count() < 2) {
+        return weir;
+    }
+    weir.HasProfile = true;
+    weir.LowestCrest = roadway.GetExtents().MinY;
+    const double first = roadway.GetVertex(0).X;
+    const double length = roadway.GetVertex(roadway.Count() - 1).X - first;
+    weir.SliceWidth = length / WeirSlices;
+    for (int k = 1; k <= WeirSlices; ++k) {
+        const double middle = first + weir.SliceWidth / 2 + (k - 1) * weir.SliceWidth;
+        weir.Crest[k - 1] = roadway.Interpolate(ExtrapolationMode::NoExtrapolation, middle);
+    }
+    return weir;
+}
+
+}  // namespace
+
+RunTables BuildRunTables(const ProjectData& data) {
+    RunTables tables;
+    tables.Basin = ListOf(data.BasinTable);
+    tables.Bridge = ListOf(data.BridgeAreaTable);
+    tables.Roadway = ListOf(data.RoadwayProfile);
+    if (data.FlowOption == StreamFlowOption::GivenHydrograph) {
+        tables.Hydrograph = ListOf(data.StreamHydrograph);
+    }
+    if (data.BasinTable.Count > 0) {
+        tables.BasinTop = data.BasinTable.Col1[data.BasinTable.Count - 1];
+    }
+    if (data.BridgeAreaTable.Count > 0) {
+        tables.BridgeInvert = data.BridgeAreaTable.Col1[0];
+    }
+    tables.Gravity = data.Units == UnitSystem::English ? 32.2 : 9.81;
+    tables.Cd = data.DischargeCoefficient;
+    tables.Cw = data.WeirCoefficient;
+    tables.Weir = SliceRoadway(tables.Roadway);
+    return tables;
+}
+
+}  // namespace brenvale

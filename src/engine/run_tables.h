@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "geometry/vert_list.h"
+#include "project/project_data.h"
+
+namespace brenvale {
+
+constexpr int WeirSlices = 200;
+
+// The roadway as the weir sees it: 200 slices of equal width with their crest elevations.
+// Neither depends on the water levels, so a run computes them once.
+struct WeirProfile {
+    bool HasProfile = false;  // at least 2 roadway rows
+    double LowestCrest = 0;   // lowest roadway elevation
+    double SliceWidth = 0;
+    std::array<double, WeirSlices> Crest{};
+};
+
+// The rating lists, constants and coefficients of one run.
+struct RunTables {
+    TVertList Basin;       // elevation, surface area
+    TVertList Bridge;      // elevation, opening flow area
+    TVertList Roadway;     // station, elevation
+    TVertList Hydrograph;  // time (hr), discharge
+    double BasinTop = 0;   // elevation of the last basin row
+    double BridgeInvert = 0;
+    double Gravity = 32.2;
+    double Cd = 0;
+    double Cw = 0;
+    WeirProfile Weir;
+};
+
+// Builds the lists from rows 1..count of the project's tables, in row order.
+RunTables BuildRunTables(const ProjectData& data);
+
+}  // namespace brenvale

@@ -1,0 +1,109 @@
+#include "engine/tidal_stepper.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "common/error.h"
+#include "engine/hydraulics.h"
+
+namespace brenvale {
+
+double TideElevationAt(const ProjectData& data, double t) {
+    return data.TideMeanElevation +
+           data.TideAmplitude *
+               std::cos(2 * std::numbers::pi * (t - data.TidePeakTime) / data.TidePeriod);
+}
+
+long long RoutingStepCount(const ProjectData& data) {
+    if (!(data.TimeStep > 0)) {
+        RaiseMessage("Input Error: Time step");
+    }
+    // The default rounding mode rounds halves to the even integer.
+    const double n = std::nearbyint((data.EndTime - data.StartTime) / data.TimeStep);
+    if (n > 999999) {
+        char digits[400];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n,
+                                       std::chars_format::fixed, 0);
+        RaiseMessage("Too many time steps: " + std::string(digits, end.ptr) +
+                     "; use a larger time step");
+    }
+    return n < 0 ? -1 : static_cast<long long>(n);
+}
+
+TidalStepper::TidalStepper(const ProjectData& data, const RunTables& tables,
+                           BridgeRelation& bridge)
+    : data_(data),
+      tables_(tables),
+      bridge_(bridge),
+      hydrograph_(data.FlowOption == StreamFlowOption::GivenHydrograph),
+      dt_(data.TimeStep * 3600) {}
+
+StepLevels TidalStepper::FirstRow(double t) {
+    StepLevels row;
+    row.Time = t;
+    row.Tide = TideElevationAt(data_, t);
+    row.Inflow = hydrograph_ ? StreamInflowAt(tables_, t) : data_.ConstantDischarge;
+    row.Basin = data_.UseDefaultHeadwater
+                    ? DefaultStartingHeadwater(tables_, bridge_, row.Inflow, row.Tide)
+                    : data_.StartHeadwater;
+    row.BasinArea = tables_.Basin.Interpolate(ExtrapolationMode::HoldEnds, row.Basin);
+    bridge_.FirstRowDischarge(row.Basin, row.Tide);
+    row.WeirDischarge = ComputeWeirFlow(tables_, row.Basin, row.Tide);
+    row.Converged = true;
+    tideOld_ = row.Tide;
+    basinOld_ = row.Basin;
+    areaOld_ = row.BasinArea;
+    inflowOld_ = row.Inflow;
+    return row;
+}
+
+StepLevels TidalStepper::NextRow(double t) {
+    StepLevels row;
+    row.Time = t;
+    row.Tide = TideElevationAt(data_, t);
+    double inflowMean = data_.ConstantDischarge;
+    row.Inflow = data_.ConstantDischarge;
+    if (hydrograph_) {
+        row.Inflow = StreamInflowAt(tables_, t);
+        inflowMean = (inflowOld_ + row.Inflow) / 2;
+    }
+
+    // Bisection on the basin level between the bridge invert and the basin table's top.
+    double top = tables_.BasinTop;
+    double hi = top;
+    double lo = tables_.BridgeInvert;
+    row.Converged = false;
+    for (int k = 1; k <= 101; ++k) {
+        row.Basin = (hi + lo) / 2;
+        row.BasinArea = tables_.Basin.Interpolate(ExtrapolationMode::HoldEnds, row.Basin);
+        // The outflow that continuity asks of this trial level.
+        const double required =
+            (row.BasinArea + areaOld_) / 2 * (basinOld_ - row.Basin) / dt_ + inflowMean;
+        const double bridge = bridge_.TrialDischarge(row.Basin, basinOld_, row.Tide, tideOld_);
+        row.WeirDischarge =
+            ComputeWeirFlow(tables_, (row.Basin + basinOld_) / 2, (row.Tide + tideOld_) / 2);
+        if (std::fabs(required - bridge - row.WeirDischarge) < 0.001) {
+            row.Converged = true;
+            break;
+        }
+        if (required < bridge + row.WeirDischarge) {
+            hi = row.Basin;
+        } else {
+            if (hi - lo < 0.01 && std::fabs(top - hi) < 0.0001) {
+                top = 2 * top;
+                hi = top;
+            }
+            lo = row.Basin;
+        }
+    }
+    bridge_.FinishStep();
+    tideOld_ = row.Tide;
+    basinOld_ = row.Basin;
+    areaOld_ = row.BasinArea;
+    inflowOld_ = row.Inflow;
+    return row;
+}
+
+}  // namespace brenvale

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brenvale {
+
+enum class UnitSystem { English = 1, Metric = 2 };
+enum class StreamFlowOption { ConstantDischarge = 1, GivenHydrograph = 2 };
+
+constexpr int HydrographCapacity = 1000;
+constexpr int TableCapacity = 200;
+
+// One row of a data grid as typed: column 1 and column 2.
+struct GridRow {
+    std::string Col1;
+    std::string Col2;
+};
+
+// Every input as the user typed it: what the project file stores and the window shows.
+struct ProjectInputs {
+    std::string ProjectTitle;
+    std::string StartTime;
+    std::string EndTime;
+    std::string TimeStep;
+    std::string StartHeadwater;
+    std::string TideAmplitude;
+    std::string TideMeanElevation;
+    std::string TidePeriod = "24";
+    std::string TidePeakTime = "0";
+    std::string ConstantDischarge;
+    std::string DischargeCoefficient;  // Cd
+    std::string WeirCoefficient;       // Cw
+    std::string D50Size;
+    std::string ChannelWidth;
+    std::string ScourRate = "2";
+    std::string VcSoil;
+    bool OverrideVc = false;
+    UnitSystem Units = UnitSystem::English;
+    StreamFlowOption FlowOption = StreamFlowOption::ConstantDischarge;
+    std::vector<GridRow> StreamHydrograph = std::vector<GridRow>(HydrographCapacity);
+    std::vector<GridRow> BasinTable = std::vector<GridRow>(TableCapacity);
+    std::vector<GridRow> BridgeAreaTable = std::vector<GridRow>(TableCapacity);
+    std::vector<GridRow> RoadwayProfile = std::vector<GridRow>(TableCapacity);
+};
+
+// A project table as numbers: rows 1..Count of the two columns, never more than the capacity.
+struct TableData {
+    explicit TableData(int capacity) : Col1(capacity), Col2(capacity) {}
+    int Capacity() const { return static_cast<int>(Col1.size()); }
+
+    int Count = 0;
+    std::vector<double> Col1;
+    std::vector<double> Col2;
+};
+
+// The numbers every computation reads, made from ProjectInputs by CollectInputs.
+struct ProjectData {
+    std::string ProjectTitle;
+    double StartTime = 0;
+    double EndTime = 0;
+    double TimeStep = 0;
+    double StartHeadwater = 0;
+    double TideAmplitude = 0;
+    double TideMeanElevation = 0;
+    double TidePeriod = 0;
+    double TidePeakTime = 0;
+    double ConstantDischarge = 0;
+    double DischargeCoefficient = 0;
+    double WeirCoefficient = 0;
+    double D50Size = 0;
+    double ChannelWidth = 0;
+    double ScourRate = 0;
+    // The user's critical velocity stays text: the scour run converts it where it uses it.
+    std::string VcSoilText;
+    UnitSystem Units = UnitSystem::English;
+    StreamFlowOption FlowOption = StreamFlowOption::ConstantDischarge;
+    bool UseDefaultHeadwater = false;
+    bool OverrideVc = false;
+    bool ScourMode = false;
+    bool LastRunWasScour = false;
+    TableData StreamHydrograph{HydrographCapacity};
+    TableData BasinTable{TableCapacity};
+    TableData BridgeAreaTable{TableCapacity};
+    TableData RoadwayProfile{TableCapacity};
+    // Index into InputFieldNames of the field being converted; kept after a failure.
+    int CurrentFieldIndex = 0;
+};
+
+// The 24 field names of the "Input Error: " messages, indexed from 1.
+const std::string& InputFieldName(int index);
+
+// Blank texts, unticked override, emptied grid rows; unit and flow choices are kept.
+void ClearInputs(ProjectInputs& inputs);
+
+}  // namespace brenvale

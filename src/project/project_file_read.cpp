@@ -1,0 +1,155 @@
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/error.h"
+#include "common/number_parse.h"
+#include "common/words.h"
+#include "project/project_file.h"
+#include "project/safe_file.h"
+
+namespace brenvale {
+
+namespace {
+
+// The lines of a file in turn; past the end every line reads as empty.
+class LineReader {
+public:
+    explicit LineReader(const std::string& text) : lines_(SplitLines(text)) {}
+    std::string Next() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
+
+private:
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+};
+
+// The whitespace-separated tokens of a line, for integer reads that skip the rest.
+std::vector<std::string> Tokens(const std::string& line) {
+    std::vector<std::string> tokens;
+    size_t pos = 0;
+    while (true) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) {
+            return tokens;
+        }
+        const size_t end = line.find_first_of(" \t", pos);
+        tokens.push_back(line.substr(pos, end == std::string::npos ? end : end - pos));
+        pos = end;
+    }
+}
+
+int IntegerToken(const std::vector<std::string>& tokens, size_t index) {
+    return ParseInteger(index < tokens.size() ? tokens[index] : std::string());
+}
+
+std::vector<std::string> SplitAtCommas(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = line.find(',', start);
+        fields.push_back(line.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos) {
+            return fields;
+        }
+        start = comma + 1;
+    }
+}
+
+std::string BlankWhenEmptyToken(const std::string& field) {
+    return field == "Empty" ? std::string() : field;
+}
+
+void ReadScourLine(const std::string& line, ProjectInputs& inputs) {
+    const std::vector<std::string> fields = SplitAtCommas(line);
+    if (fields.size() < 5) {
+        RaiseMessage("The scour line needs 5 fields separated by commas: " + line);
+    }
+    const bool overrideVc = fields[2] == "true";
+    inputs.D50Size = overrideVc ? std::string() : fields[0];
+    inputs.ChannelWidth = BlankWhenEmptyToken(fields[1]);
+    inputs.OverrideVc = overrideVc;
+    inputs.VcSoil = BlankWhenEmptyToken(fields[3]);
+    inputs.ScourRate = fields[4] == "Empty" ? std::string("2.0") : fields[4];
+}
+
+struct TableSlot {
+    const char* name;
+    std::vector<GridRow>* rows;
+    TableData* table;
+};
+
+void ReadRows(LineReader& reader, const TableSlot& slot) {
+    for (int i = 0; i < slot.table->Count; ++i) {
+        const std::string line = reader.Next();
+        (*slot.rows)[i] = GridRow{NthWord(line, 1), NthWord(line, 2)};
+        slot.table->Col1[i] = NthWordAsNumber(line, 1);
+        slot.table->Col2[i] = NthWordAsNumber(line, 2);
+    }
+}
+
+}  // namespace
+
+void ReadProjectText(const std::string& text, Project& project) {
+    ProjectInputs& inputs = project.Inputs;
+    ProjectData& data = project.Data;
+    LineReader reader(text);
+    inputs.ProjectTitle = reader.Next();
+    inputs.Units = IntegerToken(Tokens(reader.Next()), 0) == 1 ? UnitSystem::English
+                                                               : UnitSystem::Metric;
+    data.Units = inputs.Units;
+    for (std::string* field :
+         {&inputs.StartTime, &inputs.EndTime, &inputs.TimeStep, &inputs.StartHeadwater,
+          &inputs.TideAmplitude, &inputs.TideMeanElevation, &inputs.TidePeriod,
+          &inputs.TidePeakTime, &inputs.ConstantDischarge}) {
+        *field = reader.Next();
+    }
+    const std::string coefficients = reader.Next();
+    inputs.WeirCoefficient = NthWord(coefficients, 1);
+    if (!NthWord(coefficients, 2).empty()) {
+        inputs.DischargeCoefficient = NthWord(coefficients, 2);
+    }
+    const std::string line13 = reader.Next();
+    int flowOption = 0;
+    if (line13.find(',') != std::string::npos) {
+        ReadScourLine(line13, inputs);
+        flowOption = IntegerToken(Tokens(reader.Next()), 0);
+    } else {
+        // An older file: no scour line, line 13 is the flow option.
+        flowOption = ParseInteger(line13);
+        inputs.ScourRate = "2.0";
+    }
+    inputs.FlowOption = flowOption == 1 ? StreamFlowOption::ConstantDischarge
+                                        : StreamFlowOption::GivenHydrograph;
+    data.FlowOption = inputs.FlowOption;
+
+    const std::array<TableSlot, 4> slots = {{
+        {"stream hydrograph", &inputs.StreamHydrograph, &data.StreamHydrograph},
+        {"tidal basin", &inputs.BasinTable, &data.BasinTable},
+        {"bridge opening", &inputs.BridgeAreaTable, &data.BridgeAreaTable},
+        {"roadway profile", &inputs.RoadwayProfile, &data.RoadwayProfile},
+    }};
+    const std::vector<std::string> counts = Tokens(reader.Next());
+    for (size_t t = 0; t < slots.size(); ++t) {
+        const int count = IntegerToken(counts, t);
+        const int capacity = slots[t].table->Capacity();
+        if (count > capacity) {
+            RaiseMessage("Too many rows for the " + std::string(slots[t].name) +
+                         " table: " + std::to_string(count) + " (at most " +
+                         std::to_string(capacity) + ")");
+        }
+        slots[t].table->Count = count < 0 ? 0 : count;
+        if (slots[t].rows->size() < static_cast<size_t>(capacity)) {
+            slots[t].rows->resize(capacity);
+        }
+    }
+    for (const TableSlot& slot : slots) {
+        ReadRows(reader, slot);
+    }
+    project.Snapshot = TakeSnapshot(data);
+}
+
+void ReadProjectFile(const std::string& fileName, Project& project) {
+    ReadProjectText(ReadWholeFile(fileName), project);
+}
+
+}  // namespace brenvale

@@ -1,0 +1,87 @@
+#include <string>
+
+#include "common/error.h"
+#include "common/number_parse.h"
+#include "project/project_file.h"
+#include "project/safe_file.h"
+
+namespace brenvale {
+
+namespace {
+
+const char* const LineEnd = "\r\n";
+const char* const EmptyToken = "Empty";
+
+std::string TextOrEmptyToken(const std::string& text) {
+    return IsBlank(text) ? std::string(EmptyToken) : text;
+}
+
+std::string TextOrNothing(const std::string& text) {
+    return IsBlank(text) ? std::string() : text;
+}
+
+// The scour line separates its fields by commas and has no quoting: a comma typed into one
+// of its fields would shift the fields when the file is read back.
+void RefuseCommas(const ProjectInputs& inputs) {
+    const struct {
+        const std::string* text;
+        int index;
+    } fields[] = {{&inputs.D50Size, 20},
+                  {&inputs.ChannelWidth, 21},
+                  {&inputs.VcSoil, 22},
+                  {&inputs.ScourRate, 24}};
+    for (const auto& field : fields) {
+        if (field.text->find(',') != std::string::npos) {
+            RaiseMessage("Input Error: " + InputFieldName(field.index));
+        }
+    }
+}
+
+std::string ScourLine(const ProjectInputs& inputs) {
+    const bool on = inputs.OverrideVc;
+    return (on ? std::string(EmptyToken) : TextOrNothing(inputs.D50Size)) + "," +
+           TextOrEmptyToken(inputs.ChannelWidth) + "," + (on ? "true" : "false") + "," +
+           (on ? TextOrNothing(inputs.VcSoil) : std::string(EmptyToken)) + "," +
+           TextOrEmptyToken(inputs.ScourRate);
+}
+
+void AppendRows(std::string& text, const std::vector<GridRow>& rows, const TableData& table) {
+    for (int i = 0; i < table.Count; ++i) {
+        text += rows[i].Col1 + " " + rows[i].Col2 + LineEnd;
+    }
+}
+
+}  // namespace
+
+std::string ProjectFileText(const Project& project) {
+    const ProjectInputs& inputs = project.Inputs;
+    const ProjectData& data = project.Data;
+    RefuseCommas(inputs);
+    std::string text;
+    const auto line = [&text](const std::string& content) { text += content + LineEnd; };
+    line(inputs.ProjectTitle);
+    line(data.Units == UnitSystem::English ? "1" : "2");
+    for (const std::string* field :
+         {&inputs.StartTime, &inputs.EndTime, &inputs.TimeStep, &inputs.StartHeadwater,
+          &inputs.TideAmplitude, &inputs.TideMeanElevation, &inputs.TidePeriod,
+          &inputs.TidePeakTime, &inputs.ConstantDischarge}) {
+        line(*field);
+    }
+    line(inputs.WeirCoefficient + " " + inputs.DischargeCoefficient);
+    line(ScourLine(inputs));
+    line(data.FlowOption == StreamFlowOption::ConstantDischarge ? "1" : "2");
+    line(std::to_string(data.StreamHydrograph.Count) + " " + std::to_string(data.BasinTable.Count) +
+         " " + std::to_string(data.BridgeAreaTable.Count) + " " +
+         std::to_string(data.RoadwayProfile.Count));
+    AppendRows(text, inputs.StreamHydrograph, data.StreamHydrograph);
+    AppendRows(text, inputs.BasinTable, data.BasinTable);
+    AppendRows(text, inputs.BridgeAreaTable, data.BridgeAreaTable);
+    AppendRows(text, inputs.RoadwayProfile, data.RoadwayProfile);
+    return text;
+}
+
+void WriteProjectFile(const std::string& fileName, const Project& project) {
+    WriteFileSafely(fileName, ProjectFileText(project));
+}
+
+}  // namespace brenvale

@@ -1,0 +1,145 @@
+#include "scour/scour_relations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/error.h"
+#include "common/number_parse.h"
+
+namespace brenvale {
+
+ScourInputs ScourInputsOf(const ProjectData& data) {
+    ScourInputs scour;
+    scour.OverrideVc = data.OverrideVc;
+    scour.VcSoilText = data.VcSoilText;
+    scour.D50Size = data.D50Size;
+    scour.ChannelWidth = data.ChannelWidth;
+    scour.ScourRate = data.ScourRate;
+    return scour;
+}
+
+double CriticalVelocity(double d50, double depth) {
+    double vc = 0;
+    if (d50 >= 0.1) {
+        vc = 11.5 * Power(depth, 0.167) * Power(d50, 0.33);
+    } else {
+        const double d = d50 < 0.0001 ? 0.0001 : d50;
+        const double x = 0.123 / Power(d, 0.2);
+        const double depthTerm = Power(depth, x);
+        vc = 11.5 * depthTerm * Power(d, 0.35);
+    }
+    return vc < 1 ? 1 : vc;
+}
+
+double BedCriticalVelocity(const ScourInputs& scour, double depth) {
+    if (!scour.OverrideVc) {
+        return CriticalVelocity(scour.D50Size, depth);
+    }
+    const double vc = ParseDouble(scour.VcSoilText);
+    if (vc <= 0) {
+        // A zero velocity would divide the equilibrium depth by zero.
+        RaiseMessage("Input Error: Vc soil data");
+    }
+    return vc;
+}
+
+namespace {
+
+// Clear-water scour of an evaluation: Y2 = Y1 V / Vc and Ys = Y2 - Y1 when positive.
+void ClearWaterScour(const ScourInputs& scour, double velocityDepth, ScourBridgeResult& r) {
+    r.Vc = BedCriticalVelocity(scour, velocityDepth);
+    r.Y2 = r.Y1 * r.Flow.Velocity / r.Vc;
+    r.Ys = r.Y2 >= r.Y1 ? r.Y2 - r.Y1 : 0;
+}
+
+void KeepInState(const ScourBridgeResult& r, double scourArea, ScourState& state) {
+    state.Y1 = r.Y1;
+    state.Y2 = r.Y2;
+    state.Ys = r.Ys;
+    state.Vc = r.Vc;
+    state.NewInvert = r.NewInvert;
+    state.ScourArea = scourArea;
+}
+
+}  // namespace
+
+ScourBridgeResult ComputeScourBridgeFlow(const RunTables& tables, const ScourInputs& scour,
+                                         ScourState& state, double headwater, double tailwater) {
+    const double s = headwater >= tailwater ? 1 : -1;
+    const double upper = std::max(headwater, tailwater);
+    const double lower = std::min(headwater, tailwater);
+    ScourBridgeResult r;
+    BridgeFlowResult& flow = r.Flow;
+    r.Y1 = lower - tables.BridgeInvert;
+    flow.FlowArea = scour.ChannelWidth * r.Y1;
+    const double h = upper - lower;
+    if (h >= 1e-20 && upper >= tables.BridgeInvert) {
+        if (h < (upper - tables.BridgeInvert) / 3) {
+            flow.Velocity = s * std::sqrt(2 * tables.Gravity * h);
+        } else {
+            // Critical flow takes its area from the opening table, as the routing relation does.
+            flow.Critical = true;
+            flow.CriticalDepth = (2.0 / 3.0) * (upper - tables.BridgeInvert);
+            flow.Velocity = s * std::sqrt(tables.Gravity * flow.CriticalDepth);
+            flow.FlowArea = OpeningArea(tables, tables.BridgeInvert + flow.CriticalDepth);
+        }
+        flow.Discharge = tables.Cd * flow.FlowArea * flow.Velocity;
+    }
+    ClearWaterScour(scour, r.Y1, r);
+    r.SelectedScour = r.Ys;
+    r.NewInvert = tables.BridgeInvert - r.Ys;
+    KeepInState(r, (tables.BridgeInvert - r.NewInvert) * scour.ChannelWidth, state);
+    return r;
+}
+
+ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables,
+                                                 const ScourInputs& scour, ScourState& state,
+                                                 double headwaterEnd, double headwaterStart,
+                                                 double tailwaterEnd, double tailwaterStart) {
+    const double headwater = (headwaterEnd + headwaterStart) / 2;
+    const double tailwater = (tailwaterEnd + tailwaterStart) / 2;
+    // The depth for the critical velocity, taken before the levels are ordered.
+    const double velocityDepth = tailwater - state.CurrentInvert;
+    const double s = headwater >= tailwater ? 1 : -1;
+    const double upper = std::max(headwater, tailwater);
+    const double lower = std::min(headwater, tailwater);
+    ScourBridgeResult r;
+    BridgeFlowResult& flow = r.Flow;
+    if (s > 0) {
+        flow.FlowArea = (OpeningArea(tables, tailwaterStart) + OpeningArea(tables, tailwaterEnd)) /
+                            2 +
+                        state.ScourArea;
+    } else {
+        flow.FlowArea = (OpeningArea(tables, headwaterStart) + OpeningArea(tables, headwaterEnd)) /
+                            2 +
+                        state.ScourArea;
+    }
+    const double h = upper - lower;
+    if (h >= 1e-20 && upper >= tables.BridgeInvert) {
+        if (h < (upper - tables.BridgeInvert) / 3) {
+            flow.Velocity = s * std::sqrt(2 * tables.Gravity * h);
+        } else {
+            // Critical flow: the two downstream levels of the step set the depth.
+            const double level1 = s > 0 ? tailwaterStart : headwaterStart;
+            const double level2 = s > 0 ? tailwaterEnd : headwaterEnd;
+            const double d1 = (2.0 / 3.0) * (level1 - tables.BridgeInvert);
+            const double d2 = (2.0 / 3.0) * (level2 - tables.BridgeInvert);
+            flow.Critical = true;
+            flow.Velocity = s * std::sqrt(tables.Gravity * std::fabs(d1 + d2) / 2);
+            flow.CriticalDepth = std::fabs(d1 + d2) / 2;
+            flow.FlowArea = (OpeningArea(tables, tables.BridgeInvert + d1) +
+                             OpeningArea(tables, tables.BridgeInvert + d2)) /
+                                2 +
+                            state.ScourArea;
+        }
+        flow.Discharge = tables.Cd * flow.FlowArea * flow.Velocity;
+    }
+    r.Y1 = lower - state.CurrentInvert;
+    ClearWaterScour(scour, velocityDepth, r);
+    r.SelectedScour = state.RateLimitedScour < r.Ys ? state.RateLimitedScour : r.Ys;
+    r.NewInvert = state.CurrentInvert - r.SelectedScour;
+    KeepInState(r, (tables.BridgeInvert - r.NewInvert) * scour.ChannelWidth, state);
+    return r;
+}
+
+}  // namespace brenvale

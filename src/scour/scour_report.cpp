@@ -1,0 +1,103 @@
+#include "scour/scour_report.h"
+
+#include "common/number_format.h"
+#include "common/text_fields.h"
+#include "engine/report_header.h"
+
+namespace brenvale {
+
+namespace {
+
+std::string Field(int width, int decimals, double x, int fieldWidth) {
+    return CenterText(FormatNumber(width, decimals, x), fieldWidth);
+}
+
+// The widths that differ between the constant-discharge layout and the hydrograph layout.
+struct ScourLayout {
+    int time;      // column 1
+    int invert;    // column 4
+    int scour;     // columns 10 to 12
+    int area;      // column 16
+    int summary;   // "Maximum Summary:" (columns 1 to 5)
+    int final;     // the final invert's field in the summary
+};
+
+ScourLayout LayoutOf(bool hydrograph) {
+    if (hydrograph) {
+        return {8, 10, 10, 10, 45, 98};
+    }
+    return {6, 8, 7, 7, 41, 80};
+}
+
+}  // namespace
+
+void WriteScourHeadings(UnitSystem units, bool hydrograph, ReportWriter& out) {
+    const UnitLabels unit = LabelsFor(units);
+    const ScourLayout w = LayoutOf(hydrograph);
+    const std::string length = "(" + unit.Length + ")";
+    const std::string discharge = "av.(" + unit.Discharge + ")";
+    const std::string velocity = "(" + unit.Length + "/s)";
+    const std::string first =
+        PadRight("Time", w.time) + CenterText("Tide EL.", 10) + CenterText("Basin EL.", 10) +
+        CenterText(hydrograph ? "Inv EL." : " Inv EL.", w.invert) + CenterText("Y1", 7) +
+        CenterText("Bridge Q", 10) + CenterText("Weir Q", 10) + CenterText("Bridge V", 10) +
+        CenterText("Vc Soil", 10) + CenterText("Y2", w.scour) +
+        CenterText(hydrograph ? "Ysm" : "Ysr", w.scour) + CenterText("Ys", w.scour) +
+        CenterText("Sel. Scour", 14) + CenterText("New Inv.", 10) + CenterText("Remark/", 7) +
+        CenterText(hydrograph ? "Area" : " Area", w.area);
+    const std::string second =
+        PadRight("(hrs)", w.time) + CenterText(length, 10) + CenterText(length, 10) +
+        CenterText(length, w.invert) + CenterText(length, 7) + CenterText(discharge, 10) +
+        CenterText(discharge, 10) + CenterText(velocity, 10) + CenterText(velocity, 10) +
+        CenterText(length, w.scour) + CenterText(length, w.scour) + CenterText(length, w.scour) +
+        CenterText("Lowest Ys" + length, 14) + CenterText(length, 10) +
+        CenterText("dcr" + length, 7) +
+        CenterText((hydrograph ? "(" : " (") + unit.Area + ")", w.area);
+    out.Heading1(first);
+    out.Heading2(second);
+}
+
+std::string ScourRowText(const ScourStepResult& row, bool hydrograph) {
+    const ScourLayout w = LayoutOf(hydrograph);
+    const BridgeFlowResult& flow = row.Bridge.Flow;
+    return PadRight(FormatNumber(w.time, 2, row.Time), w.time) +
+           Field(10, 3, row.TideElevation, 10) + Field(10, 3, row.BasinElevation, 10) +
+           Field(w.invert, 3, row.Invert, w.invert) + Field(7, 2, row.Bridge.Y1, 7) +
+           Field(10, 2, flow.Discharge, 10) + Field(10, 2, row.WeirDischarge, 10) +
+           Field(10, 2, flow.Velocity, 10) + Field(10, 2, row.Bridge.Vc, 10) +
+           Field(w.scour, 2, row.Bridge.Y2, w.scour) +
+           Field(w.scour, 2, row.RateLimitedScour, w.scour) +
+           Field(w.scour, 2, row.Bridge.Ys, w.scour) + Field(10, 2, row.SelectedScour, 14) +
+           Field(10, 2, row.NewInvert, 10) +
+           CenterText(Remark(flow.Critical, flow.CriticalDepth, row.Converged), 8) +
+           Field(w.area, 2, flow.FlowArea, w.area);
+}
+
+void WriteScourSummary(const ScourSummary& summary, UnitSystem units, bool hydrograph,
+                       ReportWriter& out) {
+    const ScourLayout w = LayoutOf(hydrograph);
+    const bool english = units == UnitSystem::English;
+    out.ResultRow(PadRight("Maximum Summary:", w.summary) +
+                  Field(10, 2, summary.MaxBridgeDischarge, 10) +
+                  Field(10, 3, summary.MaxBridgeVelocity, 30) +
+                  Field(10, 2, summary.FinalInvert, w.final));
+    out.ResultRow((english ? "Maximum total outflow discharge (cfs): "
+                           : "Maximum total outflow discharge (cms): ") +
+                  FormatNumber(10, 2, summary.MaxTotalOutflow));
+    out.ResultRow((english ? "Maximum Scour (ft): " : "Maximum Scour (m): ") +
+                  FormatNumber(10, 2, summary.MaximumScour));
+    out.Line("");
+    out.Line(
+        "The following description of the program output columns is provided to clarify their "
+        "meaning and the computations used in determining their printed output values.");
+    out.Line("");
+    for (const std::string& line : ScourColumnDescriptions()) {
+        out.Line(line);
+    }
+    out.Line("");
+    out.Line(
+        "Please note that the maximum (lowest) scour elevation which occurs during the tidal "
+        "flow event under consideration is printed out at the bottom of the output columns");
+}
+
+}  // namespace brenvale

@@ -1,0 +1,113 @@
+#include "scour/scour_run.h"
+
+#include <algorithm>
+
+#include "engine/routing_run.h"
+#include "engine/tidal_stepper.h"
+#include "scour/scour_report.h"
+
+namespace brenvale {
+
+namespace {
+
+// The scour run's bridge relation: each evaluation also scours the bed and leaves the scoured
+// area for the next one; the invert moves only between steps.
+class ScourBridge : public BridgeRelation {
+public:
+    ScourBridge(const RunTables& tables, const ScourInputs& scour, double timeStep)
+        : tables_(tables), scour_(scour), timeStep_(timeStep) {}
+
+    double SearchDischarge(double headwater, double tide) override {
+        return ComputeScourBridgeFlow(tables_, scour_, state_, headwater, tide).Flow.Discharge;
+    }
+    double FirstRowDischarge(double headwater, double tide) override {
+        // The default headwater search leaves scour values behind.
+        state_.Y1 = state_.Y2 = state_.Ys = state_.ScourArea = 0;
+        last_ = ComputeScourBridgeFlow(tables_, scour_, state_, headwater, tide);
+        state_.CurrentInvert = state_.NewInvert;
+        rowScour_ = std::min(last_.Ys, state_.RateLimitedScour);
+        return last_.Flow.Discharge;
+    }
+    double TrialDischarge(double headwaterEnd, double headwaterStart, double tideEnd,
+                          double tideStart) override {
+        if (state_.RateLimitedScour == 0) {
+            state_.RateLimitedScour = timeStep_ * scour_.ScourRate;
+        }
+        last_ = ComputeAveragedScourBridgeFlow(tables_, scour_, state_, headwaterEnd,
+                                               headwaterStart, tideEnd, tideStart);
+        return last_.Flow.Discharge;
+    }
+    void FinishStep() override {
+        rowScour_ = std::min(last_.Ys, state_.RateLimitedScour);
+        if (last_.Vc > last_.Flow.Velocity) {
+            state_.NewInvert = state_.CurrentInvert;
+        }
+        state_.CurrentInvert = state_.NewInvert;
+    }
+
+    const ScourBridgeResult& Last() const { return last_; }
+    const ScourState& State() const { return state_; }
+    double RowScour() const { return rowScour_; }
+
+private:
+    const RunTables& tables_;
+    const ScourInputs& scour_;
+    double timeStep_;
+    ScourState state_;
+    ScourBridgeResult last_;
+    double rowScour_ = 0;
+};
+
+void AddToSummary(ScourSummary& summary, const ScourStepResult& row) {
+    const auto raise = [](double& maximum, double value) {
+        if (value > maximum) {
+            maximum = value;
+        }
+    };
+    raise(summary.MaxBridgeDischarge, row.Bridge.Flow.Discharge);
+    raise(summary.MaxWeirDischarge, row.WeirDischarge);
+    raise(summary.MaxBridgeVelocity, row.Bridge.Flow.Velocity);
+    raise(summary.MaxTotalOutflow, row.Bridge.Flow.Discharge + row.WeirDischarge);
+    summary.LowestInvert = std::min(summary.LowestInvert, row.NewInvert);
+}
+
+}  // namespace
+
+void RunScour(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+              ReportWriter& out) {
+    CheckRunInputs(data);
+    out.Begin(ReportWriter::PageLimit::Scour);
+    const RunTables tables = BuildRunTables(data);
+    const ScourInputs scour = ScourInputsOf(data);
+    WriteReportHeader(inputs, data, info, ReportKind::Scour, out);
+    const long long steps = RoutingStepCount(data);
+    const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
+    WriteResultNote(out);
+    WriteScourHeadings(data.Units, hydrograph, out);
+
+    ScourBridge bridge(tables, scour, data.TimeStep);
+    TidalStepper stepper(data, tables, bridge);
+    ScourSummary summary;
+    for (long long i = 0; i <= steps; ++i) {
+        const double t = i * data.TimeStep + data.StartTime;
+        const StepLevels levels = i == 0 ? stepper.FirstRow(t) : stepper.NextRow(t);
+        ScourStepResult row;
+        row.Time = levels.Time;
+        row.TideElevation = levels.Tide;
+        row.BasinElevation = levels.Basin;
+        row.Invert = tables.BridgeInvert;
+        row.Bridge = bridge.Last();
+        row.WeirDischarge = levels.WeirDischarge;
+        row.RateLimitedScour = bridge.State().RateLimitedScour;
+        row.SelectedScour = bridge.RowScour();
+        row.NewInvert = bridge.State().NewInvert;
+        row.Converged = levels.Converged;
+        out.ResultRow(ScourRowText(row, hydrograph));
+        AddToSummary(summary, row);
+        summary.FinalInvert = row.NewInvert;
+    }
+    summary.MaximumScour = tables.BridgeInvert - summary.LowestInvert;
+    WriteScourSummary(summary, data.Units, hydrograph, out);
+}
+
+}  // namespace brenvale
