@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli_run.h"
+#include "app/cli_commands.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

@@ -1,4 +1,4 @@
-#include "app/cli_run.h"
+#include "app/cli_commands.h"
 
 #include <ctime>
 #include <exception>
@@ -12,11 +12,6 @@
 namespace brenvale {
 
 namespace {
-
-const char* const Usage =
-    "usage: brenvale-cli run [--scour] [--timestamp TEXT] PROJECT.brv\n"
-    "  Runs the tidal routing (or, with --scour, the scour routing) of a project file and\n"
-    "  writes the report to standard output.\n";
 
 std::string CurrentTimeStamp() {
     const std::time_t now = std::time(nullptr);
@@ -35,7 +30,7 @@ struct RunArguments {
 };
 
 bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) {
-    for (size_t i = 1; i < args.size(); ++i) {
+    for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--scour") {
             run.scour = true;
         } else if (args[i] == "--timestamp" && i + 1 < args.size()) {
@@ -69,8 +64,7 @@ int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
     } catch (const std::exception& e) {
         WriteLines(report, out);
         out.flush();
-        err << "error: " << e.what() << '\n';
-        return 1;
+        return ReportFailure(e.what(), err);
     }
     WriteLines(report, out);
     return 0;
@@ -78,10 +72,9 @@ int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     RunArguments run;
-    if (args.empty() || args[0] != "run" || !ParseRunArguments(args, run)) {
-        err << Usage;
+    if (!ParseRunArguments(args, run)) {
         return 2;
     }
     return Run(run, out, err);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace brenvale {
+
+// The subcommands of brenvale-cli. Each receives the arguments after its name and returns the
+// exit code: 0 done, 1 failed (the message on err as "error: MESSAGE"), 2 usage error.
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// brenvale-cli with all its arguments (without the program name).
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Writes "error: MESSAGE" and returns 1.
+int ReportFailure(const std::string& message, std::ostream& err);
+
+}  // namespace brenvale
