@@ -1,0 +1,189 @@
+#include "project/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/error.h"
+#include "project/collect_inputs.h"
+#include "project/file_names.h"
+#include "project/safe_file.h"
+#include "support/sample_inputs.h"
+
+namespace brenvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+Project CollectedSample() {
+    Project project;
+    project.Inputs = test::SampleInputs();
+    CollectInputs(project.Inputs, project.Data);
+    return project;
+}
+
+std::string ReadError(const std::string& text, Project& project) {
+    try {
+        ReadProjectText(text, project);
+    } catch (const BrenvaleError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(ProjectFileTest, WritesEveryLineAsTyped) {
+    Project project = CollectedSample();
+    project.Inputs.StartHeadwater = "";
+    EXPECT_EQ(ProjectFileText(project),
+              "Sample crossing\r\n1\r\n0\r\n2\r\n0.5\r\n\r\n2\r\n1\r\n12\r\n0\r\n100\r\n"
+              "2.6 0.8\r\n0.01,40,false,Empty,2\r\n1\r\n0 4 4 3\r\n"
+              "-4 0\r\n0 200000\r\n4 600000\r\n10 1500000\r\n"
+              "-4 0\r\n0 120\r\n4 300\r\n6 380\r\n"
+              "0 8\r\n50 5\r\n100 8\r\n");
+}
+
+TEST(ProjectFileTest, RoundTripKeepsTheTexts) {
+    Project saved = CollectedSample();
+    saved.Inputs.StartHeadwater = " 1.25";
+    saved.Inputs.StreamHydrograph[0] = {"0", "10"};
+    saved.Inputs.StreamHydrograph[1] = {"5", "20.50"};
+    saved.Inputs.FlowOption = StreamFlowOption::GivenHydrograph;
+    saved.Inputs.Units = UnitSystem::Metric;
+    CollectInputs(saved.Inputs, saved.Data);
+    const std::string text = ProjectFileText(saved);
+
+    Project opened;
+    NewProject(opened);
+    ReadProjectText(text, opened);
+    EXPECT_EQ(opened.Inputs.StartHeadwater, " 1.25");
+    EXPECT_EQ(opened.Inputs.StreamHydrograph[1].Col2, "20.50");
+    EXPECT_EQ(opened.Inputs.Units, UnitSystem::Metric);
+    EXPECT_EQ(opened.Inputs.FlowOption, StreamFlowOption::GivenHydrograph);
+    EXPECT_EQ(opened.Data.StreamHydrograph.Count, 2);
+    EXPECT_EQ(opened.Data.StreamHydrograph.Col2[1], 20.5);
+    EXPECT_EQ(ProjectFileText(opened), text);
+}
+
+TEST(ProjectFileTest, ScourLineFields) {
+    Project project = CollectedSample();
+    project.Inputs.D50Size = "";
+    project.Inputs.ChannelWidth = "100";
+    std::string text = ProjectFileText(project);
+    EXPECT_NE(text.find("\r\n,100,false,Empty,2\r\n"), std::string::npos);
+    Project opened;
+    NewProject(opened);
+    ReadProjectText(text, opened);
+    EXPECT_EQ(opened.Inputs.D50Size, "");
+    EXPECT_EQ(opened.Inputs.ChannelWidth, "100");
+    EXPECT_FALSE(opened.Inputs.OverrideVc);
+    EXPECT_EQ(opened.Inputs.VcSoil, "");
+    EXPECT_EQ(opened.Inputs.ScourRate, "2");
+
+    project.Inputs.OverrideVc = true;
+    project.Inputs.VcSoil = "3.5";
+    project.Inputs.ChannelWidth = " ";
+    project.Inputs.ScourRate = "";
+    text = ProjectFileText(project);
+    EXPECT_NE(text.find("\r\nEmpty,Empty,true,3.5,Empty\r\n"), std::string::npos);
+    opened.Inputs.D50Size = "0.2";
+    ReadProjectText(text, opened);
+    EXPECT_EQ(opened.Inputs.D50Size, "");
+    EXPECT_EQ(opened.Inputs.ChannelWidth, "");
+    EXPECT_TRUE(opened.Inputs.OverrideVc);
+    EXPECT_EQ(opened.Inputs.VcSoil, "3.5");
+    EXPECT_EQ(opened.Inputs.ScourRate, "2.0");
+}
+
+TEST(ProjectFileTest, ReadsOlderFilesAndAnyLineEnd) {
+    // No scour line: line 13 is the flow option, line 12 holds the Cw text alone.
+    const std::string older =
+        "Old\n2\n0\n6\n1\n\n1\n0\n24\n0\n\n1.44\n2\n2 2 2 0\n0 5\n6\n-1 0\n3 10\n-1 0\n3 50\n";
+    for (const std::string& text :
+         {older, test::ReplaceLineEnds(older, "\r\n"), test::ReplaceLineEnds(older, "\r")}) {
+        Project project;
+        NewProject(project);
+        ReadProjectText(text, project);
+        EXPECT_EQ(project.Inputs.Units, UnitSystem::Metric);
+        EXPECT_EQ(project.Inputs.FlowOption, StreamFlowOption::GivenHydrograph);
+        EXPECT_EQ(project.Inputs.ScourRate, "2.0");
+        EXPECT_EQ(project.Inputs.WeirCoefficient, "1.44");
+        EXPECT_EQ(project.Inputs.DischargeCoefficient, "");
+        EXPECT_EQ(project.Inputs.StreamHydrograph[1].Col1, "6");
+        EXPECT_EQ(project.Inputs.StreamHydrograph[1].Col2, "");
+        EXPECT_EQ(project.Data.StreamHydrograph.Col2[1], 0);
+        EXPECT_EQ(project.Data.BridgeAreaTable.Col2[1], 50);
+        EXPECT_EQ(project.Data.RoadwayProfile.Count, 0);
+    }
+}
+
+TEST(ProjectFileTest, ReaderMessages) {
+    const std::string head = "T\n1\n0\n1\n0.1\n\n1\n0\n24\n0\n5\n2.6 0.8\n";
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"T\nx\n", "\"x\" is not a valid integer value"},
+        {head + ",1,false,Empty,2\n1\n0 2 0 0\n1 2\n3 abc\n", "Can not assign a double from abc "},
+        {head + ",1,false\n1\n0 0 0 0\n", "The scour line needs 5 fields separated by commas: ,1,false"},
+        {head + ",,false,,\n1.5\n", "\"1.5\" is not a valid integer value"},
+        {head + "1\n0 0\n", "\"\" is not a valid integer value"},
+        {head + "1\n1001 0 0 0\n", "Too many rows for the stream hydrograph table: 1001 (at most 1000)"},
+        {head + "1\n0 0 0 201\n", "Too many rows for the roadway profile table: 201 (at most 200)"},
+    };
+    for (const auto& c : cases) {
+        Project project;
+        NewProject(project);
+        EXPECT_EQ(ReadError(c.text, project), c.message);
+    }
+}
+
+TEST(ProjectFileTest, FailedReadKeepsWhatWasRead) {
+    Project project;
+    NewProject(project);
+    ReadError("Kept title\n1\n0\n9\nbad\n", project);
+    EXPECT_EQ(project.Inputs.ProjectTitle, "Kept title");
+    EXPECT_EQ(project.Inputs.EndTime, "9");
+}
+
+TEST(ProjectFileTest, SavesSafely) {
+    const fs::path folder = test::TestFolder("save");
+    const std::string name = (folder / "crossing.brv").string();
+    Project project = CollectedSample();
+    WriteProjectFile(name, project);
+    EXPECT_EQ(ReadWholeFile(name), ProjectFileText(project));
+
+    // A text the scour line cannot carry is refused before the file is touched.
+    const std::string before = ReadWholeFile(name);
+    project.Inputs.D50Size = "0,5";
+    EXPECT_THROW(WriteProjectFile(name, project), BrenvaleError);
+    EXPECT_EQ(ReadWholeFile(name), before);
+
+    // A write that cannot complete leaves no temporary file behind.
+    project.Inputs.D50Size = "0.5";
+    fs::create_directory(folder / "taken.brv");
+    EXPECT_THROW(WriteProjectFile((folder / "taken.brv").string(), project), BrenvaleError);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+    fs::remove_all(folder);
+}
+
+TEST(ProjectFileTest, MissingFileNamesIt) {
+    Project project;
+    try {
+        ReadProjectFile("/no/such/folder/x.brv", project);
+        FAIL();
+    } catch (const BrenvaleError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot open file \"/no/such/folder/x.brv\": No such file or directory");
+    }
+}
+
+TEST(FileNamesTest, EnsureExtension) {
+    EXPECT_EQ(EnsureExtension("crossing"), "crossing.brv");
+    EXPECT_EQ(EnsureExtension("  /data/crossing "), "/data/crossing.brv");
+    EXPECT_EQ(EnsureExtension("/data/v1.2/crossing"), "/data/v1.2/crossing");
+    EXPECT_EQ(EnsureExtension("crossing.txt"), "crossing.txt");
+}
+
+}  // namespace
+}  // namespace brenvale
