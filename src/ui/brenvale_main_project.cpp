@@ -35,6 +35,9 @@ void TBrenvaleMain::WindowToInputs() {
     inputs.Units = englishUnits_->isChecked() ? UnitSystem::English : UnitSystem::Metric;
     inputs.FlowOption = constantFlow_->isChecked() ? StreamFlowOption::ConstantDischarge
                                                    : StreamFlowOption::GivenHydrograph;
+    for (TDataGrid* grid : {hydrographGrid_, basinGrid_, bridgeGrid_, roadwayGrid_}) {
+        grid->CommitEdit();
+    }
     inputs.StreamHydrograph = hydrographGrid_->Rows();
     inputs.BasinTable = basinGrid_->Rows();
     inputs.BridgeAreaTable = bridgeGrid_->Rows();

@@ -72,6 +72,19 @@ void TDataGrid::WriteHeadings() {
     model_.SetHeadings(spec_.Headings);
 }
 
+void TDataGrid::CommitEdit() {
+    if (state() != QAbstractItemView::EditingState) {
+        return;
+    }
+    // The cell editor lives on the viewport, whether or not it holds the focus.
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!editor->isHidden()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+}
+
 int TDataGrid::CurrentRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : 0;

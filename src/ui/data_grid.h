@@ -39,6 +39,10 @@ class TDataGrid : public QTableView {
     // Empties every data row; the rows keep their numbers.
     void ClearAndRenumber() { model_.ClearRows(); }
 
+    // Stores the text of a cell being edited, so that a command started from the keyboard or
+    // the menu reads what the user typed.
+    void CommitEdit();
+
     // The current row moves down with the rows below it and an empty row takes its place. A
     // full grid drops its last row when that is empty, and otherwise refuses with a message.
     void InsertRow();

@@ -70,6 +70,19 @@ TEST_F(WindowFilesTest, OpenFillsTheWindowAndSaveAsWritesItBack) {
     EXPECT_TRUE(dialogs_.Questions.empty());
 }
 
+TEST_F(WindowFilesTest, SaveTakesTheCellStillBeingEdited) {
+    Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    Window().show();
+    TDataGrid* basin = Grid("StringGrid1");
+    basin->setCurrentIndex(basin->Model().index(0, 2));
+    basin->edit(basin->currentIndex());
+    auto* editor = basin->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("7.5");
+    Action("Save1")->trigger();
+    EXPECT_NE(ReadText("mill.brv").find("\r\n-2 7.5\r\n"), std::string::npos);
+}
+
 TEST_F(WindowFilesTest, SaveAsKeepsANameWhoseFolderHoldsADot) {
     QDir(dir_.path()).mkdir("v1.2");
     Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
