@@ -1,0 +1,140 @@
+#include "ui/brenvale_main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "engine/report_header.h"
+#include "ui/data_grid.h"
+#include "ui/main_fields.h"
+#include "ui/mru_menu.h"
+#include "ui/settings.h"
+
+namespace brenvale {
+
+namespace {
+
+const char* const DisclaimerText =
+    "Brenvale and its manual are provided as they are, without warranty of any kind.\n\n"
+    "The authors accept no responsibility for omissions or errors in the program or its "
+    "manual, nor for any misinterpretation of its results. Every result must be checked by a "
+    "qualified engineer before it is relied on.\n\n"
+    "Choose Yes if you agree to these terms; questions about them go to the Brenvale "
+    "development team. Choose No to end the program.";
+
+}  // namespace
+
+TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, const TProgramPlace& place, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), place_(place), fields_(MainFields.size()) {
+    setObjectName("BrenvaleMain");
+    BuildMenus();
+    BuildTabs();
+    statusBar()->setObjectName("StatusBar1");
+    recentFiles_ = new TMruMenu(fileMenu_, objectName(), this);
+    connect(recentFiles_, &TMruMenu::SelectFile, this, &TBrenvaleMain::AddFileMenuSelectFile);
+    connect(overrideVc_, &QCheckBox::toggled, this, &TBrenvaleMain::chkBridgeVcChange);
+
+    // A fresh window: the default texts, English units, constant discharge, no override.
+    englishUnits_->setChecked(true);
+    constantFlow_->setChecked(true);
+    InputsToWindow();
+    fields_[MainFieldIndex("txtVcSoil")]->setEnabled(false);
+
+    resize(980, 720);
+    const QRect screen = this->screen()->availableGeometry();
+    move(screen.center() - rect().center());
+}
+
+TBrenvaleMain::~TBrenvaleMain() {
+    // The recent files go back to the settings file at the end of the program; a window
+    // that never loaded them (disclaimer declined) leaves the file alone.
+    if (initialised_) {
+        recentFiles_->Save(place_.SettingsFile);
+    }
+}
+
+bool TBrenvaleMain::FormCreate() {
+    const QString external = ExternalSetting(place_.SettingsFile);
+    project_.Data.ScourMode = false;
+    project_.Data.LastRunWasScour = false;
+    if (DisclaimerRequired(external) && !dialogs_.AskYesNo(this, TDialogs::QuestionKind::Warning,
+                                                           place_.ExecutableName, DisclaimerText)) {
+        return false;
+    }
+    Initialise();
+    return true;
+}
+
+void TBrenvaleMain::Initialise() {
+    recentFiles_->Load(place_.SettingsFile);
+    project_.FileName = "NONAME";
+    WriteHeadings();
+    pages_->setCurrentWidget(projectTab_);
+    SetCaption("BRENVALE2 " + QString::fromStdString(VersionText.substr(10)));
+    initialised_ = true;
+}
+
+void TBrenvaleMain::WriteHeadings() {
+    for (TDataGrid* grid : {hydrographGrid_, basinGrid_, bridgeGrid_, roadwayGrid_}) {
+        grid->WriteHeadings();
+    }
+}
+
+void TBrenvaleMain::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void TBrenvaleMain::ShowError(const QString& message) {
+    dialogs_.ShowMessage(this, TDialogs::MessageKind::Error, place_.ExecutableName, message);
+}
+
+bool TBrenvaleMain::Ask(const QString& question) {
+    return dialogs_.AskYesNo(this, TDialogs::QuestionKind::Confirmation, place_.ExecutableName,
+                             question);
+}
+
+void TBrenvaleMain::Exit1Click() {
+    close();
+}
+
+void TBrenvaleMain::closeEvent(QCloseEvent* event) {
+    if (ConfirmLeavingProject()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TBrenvaleMain::Button14Click() {
+    QLineEdit* cd = fields_[MainFieldIndex("CdEd")];
+    cd->setText("0.8");
+    cd->setModified(true);
+}
+
+void TBrenvaleMain::Button8Click() {
+    QLineEdit* cw = fields_[MainFieldIndex("CwEd")];
+    const QString value = englishUnits_->isChecked() ? "2.6" : "1.44";
+    // A button press is the user's edit: the close check must see it.
+    if (cw->text() != value) {
+        cw->setText(value);
+        cw->setModified(true);
+    }
+}
+
+void TBrenvaleMain::chkBridgeVcChange(bool checked) {
+    QLineEdit* vcSoil = fields_[MainFieldIndex("txtVcSoil")];
+    vcSoil->setEnabled(checked);
+    QLineEdit* cleared = checked ? fields_[MainFieldIndex("D50Size")] : vcSoil;
+    // Clearing a typed text follows the user's click, so the close check must see it.
+    if (!cleared->text().isEmpty()) {
+        cleared->clear();
+        cleared->setModified(true);
+    }
+}
+
+}  // namespace brenvale

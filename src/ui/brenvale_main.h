@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "project/project.h"
+#include "ui/dialogs.h"
+#include "ui/program_place.h"
+
+class QAction;
+class QBoxLayout;
+class QButtonGroup;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace brenvale {
+
+class ReportWriter;
+class TDataGrid;
+class TMruMenu;
+struct TGridSpec;
+
+// The program's main window: the project's inputs on five data tabs, the report on the
+// "Output" tab, the File and Run commands, the recent files and the check for unsaved changes
+// when it closes. The project's texts live in the controls; a command copies them into the
+// project, calls the layers below and shows what they return.
+class TBrenvaleMain : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    TBrenvaleMain(TDialogs& dialogs, const TProgramPlace& place, QWidget* parent = nullptr);
+    ~TBrenvaleMain() override;
+
+    // The create handler: reads the settings, asks the disclaimer question when they ask for
+    // it and initialises the window. False when the user declined: the program ends.
+    bool FormCreate();
+
+    const Project& CurrentProject() const { return project_; }
+    const TMruMenu& RecentFiles() const { return *recentFiles_; }
+    QString ProjectFileName() const { return QString::fromStdString(project_.FileName); }
+
+    // File menu.
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void Saveas1Click();
+    void Exit1Click();
+    void AddFileMenuSelectFile(const QString& fileName);
+    // Opens a project as File > Open does after its dialog (the command line uses it).
+    void OpenProjectCommand(const QString& fileName);
+
+    // Run menu.
+    void Run1ClickClick();
+    void Run2ClickClick();
+
+    // Buttons.
+    void Button14Click();  // Cd default
+    void Button8Click();   // Cw default
+    void chkBridgeVcChange(bool checked);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+
+    // Layout, one function per tab and menu, so that later commands join where they belong.
+    void BuildMenus();
+    void BuildTabs();
+    QWidget* BuildProjectTab();
+    QWidget* BuildStreamFlowTab();
+    QWidget* BuildBasinTab();
+    QWidget* BuildBridgeTab();
+    QWidget* BuildRoadwayTab();
+    QWidget* BuildOutputTab();
+    QLineEdit* AddField(QGridLayout* layout, int row, int column, const char* name);
+    TDataGrid* MakeGrid(const TGridSpec& spec);
+    QBoxLayout* RowButtons(TDataGrid* grid, const char* insertName, const char* insertText,
+                           const char* deleteName, const char* deleteText);
+    QWidget* GridWithButtons(TDataGrid* grid, QBoxLayout* buttons);
+
+    // Initialisation after the disclaimer.
+    void Initialise();
+    void WriteHeadings();
+    void SetCaption(const QString& caption);
+
+    // Window texts <-> project inputs.
+    void WindowToInputs();
+    void InputsToWindow();
+    void WriteBackCoefficients();
+    void CollectFromWindow();
+
+    // Project commands.
+    void ClearWindowProject();
+    void OpenProject(const QString& fileName);
+    SaveOutcome SaveProject();
+    SaveOutcome SaveProjectAs();
+    bool WriteProject(const std::string& fileName);
+    void MarkUnchanged();
+    bool AnyWatchedFieldModified() const;
+    bool ConfirmLeavingProject();
+    void RunCommandClick(bool scour);
+    void ShowReport(const ReportWriter& writer);
+
+    // Errors and questions.
+    template <typename Command>
+    void Guarded(Command command);
+    void ShowError(const QString& message);
+    bool Ask(const QString& question);
+    QString FileFolder() const;
+
+    TDialogs& dialogs_;
+    TProgramPlace place_;
+    Project project_;
+    bool initialised_ = false;
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* runMenu_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    TMruMenu* recentFiles_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QWidget* projectTab_ = nullptr;
+    QWidget* outputTab_ = nullptr;
+    QPlainTextEdit* output_ = nullptr;
+
+    std::vector<QLineEdit*> fields_;  // in the order of the field table
+    QRadioButton* englishUnits_ = nullptr;
+    QRadioButton* metricUnits_ = nullptr;
+    QRadioButton* constantFlow_ = nullptr;
+    QRadioButton* givenHydrograph_ = nullptr;
+    QCheckBox* overrideVc_ = nullptr;
+    TDataGrid* hydrographGrid_ = nullptr;
+    TDataGrid* basinGrid_ = nullptr;
+    TDataGrid* bridgeGrid_ = nullptr;
+    TDataGrid* roadwayGrid_ = nullptr;
+
+    // Where later buttons join: the "Project Data" tab's button row and the button columns
+    // beside the hydrograph, bridge and roadway grids.
+    QBoxLayout* projectButtons_ = nullptr;
+    QBoxLayout* hydrographButtons_ = nullptr;
+    QBoxLayout* bridgeButtons_ = nullptr;
+    QBoxLayout* roadwayButtons_ = nullptr;
+};
+
+// One place per command catches its error and shows the error box; the window stays as the
+// command left it.
+template <typename Command>
+void TBrenvaleMain::Guarded(Command command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromStdString(e.what()));
+    }
+}
+
+}  // namespace brenvale

@@ -1,0 +1,379 @@
+// The main window's menus and tabs. Each tab is laid out by its own function; the button
+// layouts kept in members are where later commands add their buttons.
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "ui/brenvale_main.h"
+#include "ui/data_grid.h"
+#include "ui/main_fields.h"
+
+namespace brenvale {
+
+namespace {
+
+constexpr int NumberFieldWidth = 120;
+
+TGridSpec HydrographGridSpec() {
+    TGridSpec spec;
+    spec.ObjectName = "StringGrid3";
+    spec.Headings = {"Data#", "Time (hr)", "Discharge (cfs/cms)"};
+    spec.Rows = spec.Capacity = HydrographCapacity;
+    spec.ColumnWidths[1] = 148;
+    spec.ColumnWidths[2] = 150;
+    spec.ColumnHints = {"Time from the starting of storm rainfall in hour",
+                        "Hydrograph discharge at the given time"};
+    spec.AccessibleName = "Stream flow hydrograph";
+    return spec;
+}
+
+TGridSpec BasinGridSpec() {
+    TGridSpec spec;
+    spec.ObjectName = "StringGrid1";
+    spec.Headings = {"Data#", "Elevation (ft/m)", "Surface Area (sf/sm)"};
+    spec.Rows = spec.Capacity = TableCapacity;
+    spec.ColumnWidths[1] = 205;
+    spec.ColumnWidths[2] = 213;
+    spec.ColumnHints = {"Elevation at which the basin area is known",
+                        "Basin surface area at the given elevation"};
+    spec.AccessibleName = "Tidal basin surface area rating table";
+    spec.Hint = "Tidal basin storage data as elevation-area pairs";
+    return spec;
+}
+
+TGridSpec BridgeGridSpec() {
+    TGridSpec spec;
+    spec.ObjectName = "StringGrid2";
+    spec.Headings = {"Data#", "Elevation (ft/m)", "Opening Area (sf/sm)"};
+    spec.Rows = spec.Capacity = TableCapacity;
+    spec.ColumnWidths[1] = 186;
+    spec.ColumnWidths[2] = 176;
+    spec.ColumnHints = {"Elevation at which the bridge open area is known",
+                        "Bridge open area at the given elevation"};
+    spec.AccessibleName = "Bridge opening area rating table";
+    spec.Hint = "Bridge opening elevation-flow area data";
+    return spec;
+}
+
+TGridSpec RoadwayGridSpec() {
+    TGridSpec spec;
+    spec.ObjectName = "StringGrid4";
+    spec.Headings = {"Data#", "Station (ft/m)", "Elevation (ft/m)"};
+    spec.Rows = spec.Capacity = TableCapacity;
+    spec.ColumnWidths[1] = 131;
+    spec.ColumnWidths[2] = 134;
+    spec.ColumnHints = {
+        "Roadway profile station in decimal ft/m at which rodaway elevation is known",
+        "Roadway elevation in ft/m at given station"};
+    spec.AccessibleName = "Roadway profile";
+    return spec;
+}
+
+QRadioButton* MakeRadio(const char* name, const char* text, QWidget* parent) {
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(name);
+    return radio;
+}
+
+QPushButton* MakeButton(const char* name, const char* text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    return button;
+}
+
+QGroupBox* MakeGroup(const char* name, const char* title, const char* hint) {
+    auto* group = new QGroupBox(title);
+    group->setObjectName(name);
+    if (hint != nullptr) {
+        group->setStatusTip(hint);
+    }
+    return group;
+}
+
+QLabel* MakeCaption(const char* text) {
+    auto* caption = new QLabel(text);
+    caption->setWordWrap(true);
+    return caption;
+}
+
+}  // namespace
+
+void TBrenvaleMain::BuildMenus() {
+    fileMenu_ = menuBar()->addMenu("&File");
+    fileMenu_->setObjectName("File1");
+    const auto addFileItem = [this](const char* name, const char* text, QKeySequence keys,
+                                    void (TBrenvaleMain::*handler)()) {
+        QAction* item = fileMenu_->addAction(text);
+        item->setObjectName(name);
+        item->setShortcut(keys);
+        connect(item, &QAction::triggered, this, handler);
+        return item;
+    };
+    addFileItem("New1", "&New", QKeySequence::New, &TBrenvaleMain::New1Click);
+    addFileItem("Open1", "&Open", QKeySequence::Open, &TBrenvaleMain::Open1Click);
+    addFileItem("Save1", "&Save", QKeySequence::Save, &TBrenvaleMain::Save1Click);
+    addFileItem("Saveas1", "Save &as", QKeySequence::SaveAs, &TBrenvaleMain::Saveas1Click);
+    // "&Print Preview" joins just above Exit.
+    exitAction_ = addFileItem("Exit1", "E&xit", QKeySequence::Quit, &TBrenvaleMain::Exit1Click);
+
+    runMenu_ = menuBar()->addMenu("&Run");
+    runMenu_->setObjectName("Run1");
+    QAction* routing = runMenu_->addAction("Brenvale");
+    routing->setObjectName("Run1Click");
+    connect(routing, &QAction::triggered, this, &TBrenvaleMain::Run1ClickClick);
+    QAction* scour = runMenu_->addAction("Brenvale Scour");
+    scour->setObjectName("Run2Click");
+    connect(scour, &QAction::triggered, this, &TBrenvaleMain::Run2ClickClick);
+}
+
+void TBrenvaleMain::BuildTabs() {
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("PageControl1");
+    projectTab_ = BuildProjectTab();
+    pages_->addTab(projectTab_, "Project Data");
+    pages_->addTab(BuildStreamFlowTab(), "Stream Flow data");
+    pages_->addTab(BuildBasinTab(), "Tidal Basin Data");
+    pages_->addTab(BuildBridgeTab(), "Bridge Opening Data");
+    pages_->addTab(BuildRoadwayTab(), "Roadway Data");
+    outputTab_ = BuildOutputTab();
+    pages_->addTab(outputTab_, "Output");
+    setCentralWidget(pages_);
+}
+
+QLineEdit* TBrenvaleMain::AddField(QGridLayout* layout, int row, int column, const char* name) {
+    const int index = MainFieldIndex(name);
+    const TFieldSpec& spec = MainFields.at(index);
+    auto* edit = new QLineEdit;
+    edit->setObjectName(spec.Name);
+    edit->setStatusTip(spec.Hint);
+    auto* label = new QLabel(spec.Label);
+    label->setBuddy(edit);
+    layout->addWidget(label, row, column);
+    layout->addWidget(edit, row, column + 1);
+    fields_[index] = edit;
+    return edit;
+}
+
+QWidget* TBrenvaleMain::BuildProjectTab() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet1");
+    auto* outer = new QVBoxLayout(page);
+
+    auto* titleRow = new QGridLayout;
+    AddField(titleRow, 0, 0, "ProjectEd");
+    titleRow->setColumnStretch(1, 1);
+    outer->addLayout(titleRow);
+
+    auto* columns = new QHBoxLayout;
+    auto* analysis = new QGridLayout;
+    int row = 0;
+    for (const char* name : {"STimeEd", "ETimeEd", "TStepEd", "HWELEd"}) {
+        AddField(analysis, row++, 0, name)->setFixedWidth(NumberFieldWidth);
+    }
+    auto* note = new QLabel("(Leave blank for default condition. Press <F1> for detail)");
+    analysis->addWidget(note, row++, 0, 1, 3);
+    for (const char* name : {"TideAEd", "TideMELEd", "TidePEd", "PeakTEd"}) {
+        AddField(analysis, row++, 0, name)->setFixedWidth(NumberFieldWidth);
+    }
+    analysis->setRowStretch(row, 1);
+    columns->addLayout(analysis);
+    columns->addSpacing(40);
+
+    auto* right = new QVBoxLayout;
+    QGroupBox* units = MakeGroup("UnitGroup", "Unit option", "Choose unit system");
+    auto* unitsLayout = new QVBoxLayout(units);
+    englishUnits_ = MakeRadio("RadioButton1", "English units", units);
+    metricUnits_ = MakeRadio("RadioButton2", "Metric SI units", units);
+    unitsLayout->addWidget(englishUnits_);
+    unitsLayout->addWidget(metricUnits_);
+    right->addWidget(units);
+
+    auto* scour = new QGridLayout;
+    row = 0;
+    for (const char* name : {"D50Size", "AvgBridgeW", "txtYSM"}) {
+        AddField(scour, row++, 0, name)->setFixedWidth(NumberFieldWidth);
+    }
+    right->addLayout(scour);
+
+    QGroupBox* soil = MakeGroup("OverrideSoilGroup", "Override Soil", nullptr);
+    auto* soilLayout = new QGridLayout(soil);
+    overrideVc_ = new QCheckBox("Bridge section critical velocity");
+    overrideVc_->setObjectName("chkBridgeVc");
+    overrideVc_->setStatusTip(
+        "Override the critical velocity at bridge section calculated by the program");
+    soilLayout->addWidget(overrideVc_, 0, 0, 1, 2);
+    AddField(soilLayout, 1, 0, "txtVcSoil")->setFixedWidth(NumberFieldWidth);
+    right->addWidget(soil);
+    right->addStretch(1);
+    columns->addLayout(right);
+    columns->addStretch(1);
+    outer->addLayout(columns, 1);
+
+    // "DISCLAIMER" joins this row.
+    projectButtons_ = new QHBoxLayout;
+    projectButtons_->addStretch(1);
+    outer->addLayout(projectButtons_);
+    return page;
+}
+
+TDataGrid* TBrenvaleMain::MakeGrid(const TGridSpec& spec) {
+    auto* grid = new TDataGrid(spec);
+    connect(grid, &TDataGrid::HintChanged, this,
+            [this](const QString& hint) { statusBar()->showMessage(hint); });
+    connect(grid, &TDataGrid::Failed, this, &TBrenvaleMain::ShowError);
+    return grid;
+}
+
+QBoxLayout* TBrenvaleMain::RowButtons(TDataGrid* grid, const char* insertName,
+                                      const char* insertText, const char* deleteName,
+                                      const char* deleteText) {
+    auto* buttons = new QVBoxLayout;
+    QPushButton* insert = MakeButton(insertName, insertText);
+    QPushButton* remove = MakeButton(deleteName, deleteText);
+    connect(insert, &QPushButton::clicked, this, [this, grid] {
+        Guarded([grid] { grid->InsertRow(); });
+        grid->setFocus();
+    });
+    connect(remove, &QPushButton::clicked, this, [this, grid] {
+        Guarded([grid] { grid->DeleteRow(); });
+        grid->setFocus();
+    });
+    buttons->addWidget(insert);
+    buttons->addWidget(remove);
+    return buttons;
+}
+
+QWidget* TBrenvaleMain::GridWithButtons(TDataGrid* grid, QBoxLayout* buttons) {
+    auto* holder = new QWidget;
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
+    auto* column = new QVBoxLayout;
+    column->addLayout(buttons);
+    column->addStretch(1);
+    layout->addLayout(column);
+    layout->addStretch(1);
+    return holder;
+}
+
+QWidget* TBrenvaleMain::BuildStreamFlowTab() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet2");
+    auto* outer = new QVBoxLayout(page);
+
+    auto* top = new QHBoxLayout;
+    QGroupBox* option =
+        MakeGroup("FlowOptionGroup", "Stream Flow Option", "Choose stream flow type");
+    auto* optionLayout = new QVBoxLayout(option);
+    constantFlow_ = MakeRadio("RadioButton3", "Constant Discharge", option);
+    givenHydrograph_ = MakeRadio("RadioButton4", "Given Hydrograph", option);
+    optionLayout->addWidget(constantFlow_);
+    optionLayout->addWidget(givenHydrograph_);
+    top->addWidget(option);
+    auto* discharge = new QGridLayout;
+    AddField(discharge, 0, 0, "QEd")->setFixedWidth(NumberFieldWidth);
+    top->addLayout(discharge);
+    top->addStretch(1);
+    outer->addLayout(top);
+
+    QGroupBox* hydrograph = MakeGroup("HydrographGroup", "Stream Flow Hydrograph",
+                                      "Input stream hydrograph as time-dischrage pairs");
+    auto* hydrographLayout = new QVBoxLayout(hydrograph);
+    hydrographGrid_ = MakeGrid(HydrographGridSpec());
+    // "Generate Hydrograph..." joins these buttons.
+    hydrographButtons_ =
+        RowButtons(hydrographGrid_, "Button6", "Insert row", "Button7", "Delete row");
+    hydrographLayout->addWidget(GridWithButtons(hydrographGrid_, hydrographButtons_));
+    outer->addWidget(hydrograph, 1);
+    return page;
+}
+
+QWidget* TBrenvaleMain::BuildBasinTab() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet3");
+    auto* outer = new QVBoxLayout(page);
+    outer->addWidget(MakeCaption(
+        "Upstream tidal basin surface area rating table. Input as elevation-area pairs in "
+        "ascending order"));
+    basinGrid_ = MakeGrid(BasinGridSpec());
+    outer->addWidget(GridWithButtons(basinGrid_, RowButtons(basinGrid_, "Button1", "Insert row",
+                                                            "Button2", "Delete row")),
+                     1);
+    return page;
+}
+
+QWidget* TBrenvaleMain::BuildBridgeTab() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet4");
+    auto* outer = new QVBoxLayout(page);
+    auto* coefficient = new QGridLayout;
+    AddField(coefficient, 0, 0, "CdEd")->setFixedWidth(NumberFieldWidth);
+    QPushButton* useDefault = MakeButton("Button14", "Use Default Value");
+    connect(useDefault, &QPushButton::clicked, this, &TBrenvaleMain::Button14Click);
+    coefficient->addWidget(useDefault, 0, 2);
+    coefficient->setColumnStretch(3, 1);
+    outer->addLayout(coefficient);
+    outer->addWidget(MakeCaption(
+        "Bridge opening area rating table. Input as the elevation-area pairs in ascending "
+        "order. The first data shall be the invert."));
+    bridgeGrid_ = MakeGrid(BridgeGridSpec());
+    // "Bridge/Road Tool" joins these buttons.
+    bridgeButtons_ = RowButtons(bridgeGrid_, "Button3", "Insert row", "Button4", "Delete row");
+    outer->addWidget(GridWithButtons(bridgeGrid_, bridgeButtons_), 1);
+    return page;
+}
+
+QWidget* TBrenvaleMain::BuildRoadwayTab() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet5");
+    auto* outer = new QVBoxLayout(page);
+    auto* coefficient = new QGridLayout;
+    AddField(coefficient, 0, 0, "CwEd")->setFixedWidth(NumberFieldWidth);
+    QPushButton* useDefault = MakeButton("Button8", "Use default value");
+    connect(useDefault, &QPushButton::clicked, this, &TBrenvaleMain::Button8Click);
+    coefficient->addWidget(useDefault, 0, 2);
+    coefficient->setColumnStretch(3, 1);
+    outer->addLayout(coefficient);
+    QGroupBox* profile = MakeGroup("RoadwayGroup", "Roadway Profile Ascending Station Order",
+                                   "Roadway profile as station-elevation pairs");
+    auto* profileLayout = new QVBoxLayout(profile);
+    roadwayGrid_ = MakeGrid(RoadwayGridSpec());
+    // "Bridge/Road Tool" joins these buttons.
+    roadwayButtons_ = RowButtons(roadwayGrid_, "Button11", "Insert Row", "Button12", "Delete Row");
+    profileLayout->addWidget(GridWithButtons(roadwayGrid_, roadwayButtons_));
+    outer->addWidget(profile, 1);
+    return page;
+}
+
+QWidget* TBrenvaleMain::BuildOutputTab() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet6");
+    auto* layout = new QVBoxLayout(page);
+    output_ = new QPlainTextEdit;
+    output_->setObjectName("Memo1");
+    output_->setAccessibleName("Output");
+    output_->setReadOnly(true);
+    output_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    output_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    output_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font("Courier New");
+    font.setPixelSize(15);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    output_->setFont(font);
+    layout->addWidget(output_);
+    return page;
+}
+
+}  // namespace brenvale

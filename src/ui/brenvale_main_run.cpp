@@ -1,0 +1,74 @@
+// The "Brenvale" and "Brenvale Scour" run commands of the main window.
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "engine/report_writer.h"
+#include "scour/run_command.h"
+#include "ui/brenvale_main.h"
+#include "ui/report_time_stamp.h"
+#include "ui/settings.h"
+
+namespace brenvale {
+
+namespace {
+
+// The wait cursor for the length of a run, restored however the run ends.
+class TWaitCursor {
+  public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+}  // namespace
+
+void TBrenvaleMain::Run1ClickClick() {
+    RunCommandClick(false);
+}
+
+void TBrenvaleMain::Run2ClickClick() {
+    RunCommandClick(true);
+}
+
+void TBrenvaleMain::RunCommandClick(bool scour) {
+    ReportWriter writer;
+    try {
+        WindowToInputs();
+        ReportInfo info;
+        info.Organisation = OrganisationSetting(place_.SettingsFile);
+        info.TimeStamp = ReportTimeStamp(QDateTime::currentDateTime(), QLocale::system());
+        {
+            TWaitCursor wait;
+            RunCommand(project_, scour, info, writer);
+        }
+        WriteBackCoefficients();
+        ShowReport(writer);
+        pages_->setCurrentWidget(outputTab_);
+    } catch (const std::exception& e) {
+        // A run that failed before it began its report leaves the page as it was.
+        WriteBackCoefficients();
+        if (!writer.Lines().empty()) {
+            ShowReport(writer);
+        }
+        ShowError(QString::fromStdString(e.what()));
+    }
+}
+
+// The page is filled once: a long run would take seconds line by line.
+void TBrenvaleMain::ShowReport(const ReportWriter& writer) {
+    std::string text;
+    for (const std::string& line : writer.Lines()) {
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += line;
+    }
+    output_->setPlainText(QString::fromStdString(text));
+}
+
+}  // namespace brenvale

@@ -1,0 +1,249 @@
+#include "ui/data_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "common/error.h"
+#include "common/number_parse.h"
+
+namespace brenvale {
+
+namespace {
+
+bool IsEmptyRow(const GridRow& row) {
+    return IsBlank(row.Col1) && IsBlank(row.Col2);
+}
+
+// Tab-separated lines as a spreadsheet puts them on the clipboard (any line end, an optional
+// final line end).
+std::vector<QStringList> ParseTabText(QString text) {
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    if (text.endsWith('\n')) {
+        text.chop(1);
+    }
+    std::vector<QStringList> lines;
+    if (text.isEmpty()) {
+        return lines;
+    }
+    for (const QString& line : text.split('\n')) {
+        lines.push_back(line.split('\t'));
+    }
+    return lines;
+}
+
+}  // namespace
+
+TDataGrid::TDataGrid(const TGridSpec& spec, QWidget* parent)
+    : QTableView(parent), spec_(spec), model_(spec.Headings, spec.Rows, spec.Capacity, this) {
+    setObjectName(spec.ObjectName);
+    setAccessibleName(spec.AccessibleName);
+    if (!spec.Hint.isEmpty()) {
+        setStatusTip(spec.Hint);
+    }
+    setModel(&model_);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    for (int column = 0; column < 3; ++column) {
+        setColumnWidth(column, spec.ColumnWidths[column]);
+    }
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(true);
+    setMouseTracking(true);
+    // Wide enough for the three columns and the vertical scroll bar.
+    const int width = spec.ColumnWidths[0] + spec.ColumnWidths[1] + spec.ColumnWidths[2] +
+                      verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 2;
+    setMinimumWidth(width);
+    setMaximumWidth(width);
+}
+
+void TDataGrid::WriteHeadings() {
+    model_.SetHeadings(spec_.Headings);
+}
+
+void TDataGrid::CommitEdit() {
+    if (state() != QAbstractItemView::EditingState) {
+        return;
+    }
+    // The cell editor lives on the viewport, whether or not it holds the focus.
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!editor->isHidden()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+}
+
+int TDataGrid::CurrentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : 0;
+}
+
+int TDataGrid::CurrentValueColumn() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? std::max(1, current.column()) : 1;
+}
+
+void TDataGrid::InsertRow() {
+    const int capacity = model_.Capacity();
+    const int column = CurrentValueColumn();
+    int row = std::min(CurrentRow(), model_.rowCount());
+    if (model_.rowCount() >= capacity) {
+        if (!IsEmptyRow(model_.Rows().back())) {
+            RaiseMessage("The table is full: at most " + std::to_string(capacity) + " rows");
+        }
+        model_.RemoveRowAt(model_.rowCount() - 1);
+        row = std::min(row, model_.rowCount());
+    }
+    model_.InsertEmptyRow(row);
+    setCurrentIndex(model_.index(row, column));
+}
+
+void TDataGrid::DeleteRow() {
+    if (model_.rowCount() == 0) {
+        return;
+    }
+    const int column = CurrentValueColumn();
+    const int row = CurrentRow();
+    model_.RemoveRowAt(row);
+    if (model_.rowCount() > 0) {
+        setCurrentIndex(model_.index(std::min(row, model_.rowCount() - 1), column));
+    }
+}
+
+QString TDataGrid::CopyText() const {
+    QModelIndexList cells = selectionModel()->selectedIndexes();
+    const bool onlyCurrent = cells.isEmpty();
+    if (onlyCurrent && currentIndex().isValid()) {
+        cells.append(currentIndex());
+    }
+    cells.erase(std::remove_if(cells.begin(), cells.end(),
+                               [](const QModelIndex& cell) { return cell.column() == 0; }),
+                cells.end());
+    if (cells.isEmpty()) {
+        return {};
+    }
+    int top = cells[0].row(), bottom = top, left = cells[0].column(), right = left;
+    for (const QModelIndex& cell : cells) {
+        top = std::min(top, cell.row());
+        bottom = std::max(bottom, cell.row());
+        left = std::min(left, cell.column());
+        right = std::max(right, cell.column());
+    }
+    // The rectangle around the selection; cells inside it that are not selected stay empty.
+    QString text;
+    for (int row = top; row <= bottom; ++row) {
+        QStringList fields;
+        for (int column = left; column <= right; ++column) {
+            const QModelIndex cell = model_.index(row, column);
+            const bool selected = onlyCurrent || selectionModel()->isSelected(cell);
+            fields.append(selected ? model_.CellText(row, column) : QString());
+        }
+        text += fields.join('\t') + '\n';
+    }
+    return text;
+}
+
+void TDataGrid::CopySelection() const {
+    const QString text = CopyText();
+    if (!text.isEmpty()) {
+        QApplication::clipboard()->setText(text);
+    }
+}
+
+void TDataGrid::Paste(const QString& text) {
+    const std::vector<QStringList> lines = ParseTabText(text);
+    if (lines.empty()) {
+        return;
+    }
+    const int top = CurrentRow();
+    const int left = CurrentValueColumn();
+    const int bottom = top + static_cast<int>(lines.size()) - 1;
+    if (bottom >= model_.Capacity()) {
+        RaiseMessage("The pasted rows do not fit: the table holds at most " +
+                     std::to_string(model_.Capacity()) + " rows");
+    }
+    model_.AppendEmptyRows(bottom + 1 - model_.rowCount());
+    int right = left;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (int j = 0; j < lines[i].size() && left + j <= 2; ++j) {
+            model_.SetCellText(top + static_cast<int>(i), left + j, lines[i][j]);
+            right = std::max(right, left + j);
+        }
+    }
+    setCurrentIndex(model_.index(top, left));
+    selectionModel()->select(QItemSelection(model_.index(top, left), model_.index(bottom, right)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void TDataGrid::PasteFromClipboard() {
+    Paste(QApplication::clipboard()->text());
+}
+
+void TDataGrid::ClearSelectedCells() {
+    for (const QModelIndex& cell : selectionModel()->selectedIndexes()) {
+        if (cell.column() > 0) {
+            model_.SetCellText(cell.row(), cell.column(), QString());
+        }
+    }
+}
+
+QString TDataGrid::ColumnHint(int column) const {
+    if (column < 1 || column > spec_.ColumnHints.size()) {
+        return {};
+    }
+    return spec_.ColumnHints[column - 1];
+}
+
+void TDataGrid::keyPressEvent(QKeyEvent* event) {
+    try {
+        if (event->matches(QKeySequence::Copy)) {
+            CopySelection();
+        } else if (event->matches(QKeySequence::Paste)) {
+            PasteFromClipboard();
+        } else if (event->matches(QKeySequence::Delete)) {
+            ClearSelectedCells();
+        } else {
+            QTableView::keyPressEvent(event);
+            return;
+        }
+    } catch (const std::exception& e) {
+        emit Failed(QString::fromStdString(e.what()));
+    }
+    event->accept();
+}
+
+void TDataGrid::ShowHintOf(const QModelIndex& index) {
+    const QString hint = index.isValid() ? ColumnHint(index.column()) : QString();
+    if (!hint.isEmpty()) {
+        emit HintChanged(hint);
+    }
+}
+
+void TDataGrid::mouseMoveEvent(QMouseEvent* event) {
+    QTableView::mouseMoveEvent(event);
+    ShowHintOf(indexAt(event->position().toPoint()));
+}
+
+void TDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    ShowHintOf(current);
+}
+
+void TDataGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    ShowHintOf(currentIndex());
+}
+
+}  // namespace brenvale

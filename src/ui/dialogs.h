@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace brenvale {
+
+// The message boxes, questions and file dialogs a window may show. The windows receive one
+// of these, so that a test can answer them from a script instead of a person.
+class TDialogs {
+  public:
+    enum class MessageKind { Information, Warning, Error };
+    enum class QuestionKind { Confirmation, Warning };
+
+    virtual ~TDialogs() = default;
+
+    // A box with one OK button.
+    virtual void ShowMessage(QWidget* parent, MessageKind kind, const QString& title,
+                             const QString& text) = 0;
+    // A box with Yes and No buttons; true for Yes.
+    virtual bool AskYesNo(QWidget* parent, QuestionKind kind, const QString& title,
+                          const QString& text) = 0;
+    // The chosen file's full name, or empty when the user cancelled. The filter is in the
+    // "Description (*.ext)" form; the save dialog asks before it overwrites a file.
+    virtual QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+    virtual QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+};
+
+// The dialogs a person answers.
+class TQtDialogs : public TDialogs {
+  public:
+    void ShowMessage(QWidget* parent, MessageKind kind, const QString& title,
+                     const QString& text) override;
+    bool AskYesNo(QWidget* parent, QuestionKind kind, const QString& title,
+                  const QString& text) override;
+    QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+};
+
+}  // namespace brenvale

@@ -1,0 +1,58 @@
+#include "ui/main_fields.h"
+
+#include <cstring>
+
+namespace brenvale {
+
+const std::array<TFieldSpec, 16> MainFields = {{
+    {"ProjectEd", "&Project:", "Short description of the project ", &ProjectInputs::ProjectTitle,
+     true},
+    {"STimeEd", "Analysis &starting time (hr.):",
+     "Starting time of the calculation with known headwater elevation", &ProjectInputs::StartTime,
+     true},
+    {"ETimeEd", "Analysis &ending time (hr.):", "Ending time of the analysis",
+     &ProjectInputs::EndTime, true},
+    {"TStepEd", "&Time step (hr.):",
+     "Time gap between each step as small as practical. Normally 0.1 to 0.2 hour, press <F1> "
+     "for details.",
+     &ProjectInputs::TimeStep, true},
+    {"HWELEd", "Starting bridge &headwater elevation (ft/m):",
+     "Knwon headwater elevation at the starting time. CAREFUL! Press <F1> for detail help",
+     &ProjectInputs::StartHeadwater, true},
+    {"TideAEd", "Tidal &amplitude (ft/m):",
+     "The difference in peak tidal elevation and the mean tidal elevation",
+     &ProjectInputs::TideAmplitude, true},
+    {"TideMELEd", "&Mean tidal surge elevation (ft/m):", "The average tidal elevation",
+     &ProjectInputs::TideMeanElevation, true},
+    {"TidePEd", "Tidal peri&od (hr.):", "The period of the tidal cycle, normally 24 hours",
+     &ProjectInputs::TidePeriod, true},
+    {"PeakTEd", "Tidal Pea&k Time (hr):",
+     "If routing hydrograph, the tidal peak time as relative to the starting of rainfall time",
+     &ProjectInputs::TidePeakTime, true},
+    {"D50Size", "&D50 Size (ft/m) :", "D50 Size", &ProjectInputs::D50Size, true},
+    {"AvgBridgeW", "Channel &Width (ft/m):", "Average Bridge Width", &ProjectInputs::ChannelWidth,
+     true},
+    {"txtYSM", "Rate of S&cour (ft/hr):", "Vc Soil measurements", &ProjectInputs::ScourRate, true},
+    {"txtVcSoil", "&Vc Soil (fps/cms): ", "Vc Soil measurements", &ProjectInputs::VcSoil, false},
+    {"QEd", "Constant Flow &Discharge (cfs/cms):",
+     "Only used when routing constant stream discharge thru the system.",
+     &ProjectInputs::ConstantDischarge, true},
+    {"CdEd",
+     "Discharge &Coefficient Cd:", "Bridge opening discharge ceofficient, 0.6 for a typical bridge",
+     &ProjectInputs::DischargeCoefficient, false},
+    {"CwEd", "&Weir Flow Coefficient Cw: ",
+     "The weir flow coefficient for the roadway, normally 2.6 for English unit, 1.44 for metric "
+     "unit",
+     &ProjectInputs::WeirCoefficient, true},
+}};
+
+int MainFieldIndex(const char* name) {
+    for (size_t i = 0; i < MainFields.size(); ++i) {
+        if (std::strcmp(MainFields[i].Name, name) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace brenvale

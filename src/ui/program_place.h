@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace brenvale {
+
+// Where the running program lives: its folder (the open and save dialogs start there), its
+// name (the message boxes' title) and its settings file.
+struct TProgramPlace {
+    QString ApplicationFolder;  // ends with a '/'
+    QString ExecutableName;     // the executable's file name without its extension
+    QString SettingsFile;
+};
+
+// The settings file is named like the executable with ".INI" for its extension and lives in
+// the program's folder. An installed program cannot write there, so then the same name in the
+// user's configuration folder is used for reading and writing, and no recent file is lost.
+QString ChooseSettingsFile(const QString& programFolder, const QString& executableFile,
+                           const QString& userConfigFolder);
+
+// The place of the running executable (QCoreApplication must exist).
+TProgramPlace ThisProgramPlace();
+
+}  // namespace brenvale

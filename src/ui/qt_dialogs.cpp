@@ -1,0 +1,47 @@
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/dialogs.h"
+
+namespace brenvale {
+
+namespace {
+
+QMessageBox::Icon IconFor(TDialogs::MessageKind kind) {
+    switch (kind) {
+        case TDialogs::MessageKind::Information:
+            return QMessageBox::Information;
+        case TDialogs::MessageKind::Warning:
+            return QMessageBox::Warning;
+        case TDialogs::MessageKind::Error:
+            break;
+    }
+    return QMessageBox::Critical;
+}
+
+}  // namespace
+
+void TQtDialogs::ShowMessage(QWidget* parent, MessageKind kind, const QString& title,
+                             const QString& text) {
+    QMessageBox box(IconFor(kind), title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool TQtDialogs::AskYesNo(QWidget* parent, QuestionKind kind, const QString& title,
+                          const QString& text) {
+    const QMessageBox::Icon icon =
+        kind == QuestionKind::Warning ? QMessageBox::Warning : QMessageBox::Question;
+    QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString TQtDialogs::OpenFileName(QWidget* parent, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+}
+
+QString TQtDialogs::SaveFileName(QWidget* parent, const QString& folder, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, QString(), folder, filter);
+}
+
+}  // namespace brenvale

@@ -1,0 +1,38 @@
+#include "ui/settings.h"
+
+#include <QSettings>
+#include <QStringList>
+
+#include "engine/report_header.h"
+
+namespace brenvale {
+
+namespace {
+
+// An unquoted value holding commas reads as a list: give the text back as it stood.
+QString TextValue(const QString& settingsFile, const QString& key, const QString& fallback) {
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    const QVariant value = settings.value(key, fallback);
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(", ");
+    }
+    return value.toString();
+}
+
+}  // namespace
+
+QString ExternalSetting(const QString& settingsFile) {
+    return TextValue(settingsFile, "Brenvale_External/External", "false");
+}
+
+bool DisclaimerRequired(const QString& externalValue) {
+    return externalValue.toUpper() == "TRUE";
+}
+
+std::string OrganisationSetting(const QString& settingsFile) {
+    return TextValue(settingsFile, "Brenvale_Report/Organisation",
+                     QString::fromStdString(DefaultOrganisation))
+        .toStdString();
+}
+
+}  // namespace brenvale

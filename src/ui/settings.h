@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace brenvale {
+
+// The "External" key of section "Brenvale_External"; "false" when the file or key is missing.
+// The program never writes it.
+QString ExternalSetting(const QString& settingsFile);
+
+// "TRUE" in any letter case asks the disclaimer question at start-up.
+bool DisclaimerRequired(const QString& externalValue);
+
+// The organisation a report names: key "Organisation" of section "Brenvale_Report", the
+// default organisation when missing. The program never writes it.
+std::string OrganisationSetting(const QString& settingsFile);
+
+}  // namespace brenvale

@@ -1,0 +1,287 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "project/collect_inputs.h"
+#include "project/project_file.h"
+#include "ui/data_grid.h"
+#include "ui/mru_menu.h"
+#include "window_fixture.h"
+
+namespace brenvale {
+namespace {
+
+class WindowFilesTest : public WindowTest {
+  protected:
+    // An example project copied into the test folder; its full name.
+    QString CopyExample(const char* example, const QString& name) {
+        QFile::copy(QString(BRENVALE_SOURCE_DIR) + "/examples/" + example, Path(name));
+        QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::WriteOwner);
+        return Path(name);
+    }
+
+    QString Open(const QString& fileName) {
+        dialogs_.OpenNames.push_back(fileName);
+        Action("Open1")->trigger();
+        return fileName;
+    }
+
+    // The file text the core writes for an example after collecting it.
+    static std::string CollectedText(const char* example) {
+        Project project = ReadExample(example);
+        CollectInputs(project.Inputs, project.Data);
+        return ProjectFileText(project);
+    }
+};
+
+TEST_F(WindowFilesTest, OpenFillsTheWindowAndSaveAsWritesItBack) {
+    const QString oyster = Open(CopyExample("oyster-creek.brv", "oyster.brv"));
+    EXPECT_TRUE(dialogs_.Messages.empty());
+    EXPECT_EQ(dialogs_.LastFolder, place_.ApplicationFolder);
+    EXPECT_EQ(dialogs_.LastFilter, "Brenvale file *.brv (*.brv)");
+    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:" + oyster);
+    EXPECT_EQ(Window().ProjectFileName(), oyster);
+    EXPECT_EQ(Field("ETimeEd")->text(), "48");
+    EXPECT_EQ(Field("HWELEd")->text(), "");
+    EXPECT_EQ(Field("D50Size")->text(), "0.003");
+    EXPECT_TRUE(Button("RadioButton4")->isChecked());
+    EXPECT_EQ(Grid("StringGrid3")->Model().CellText(36, 2), "321");
+    EXPECT_EQ(Grid("StringGrid3")->Model().CellText(37, 1), "");
+    EXPECT_EQ(Window().RecentFiles().Files(), QStringList({oyster}));
+
+    dialogs_.SaveNames.push_back(Path("crossing"));
+    Action("Saveas1")->trigger();
+    ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+    EXPECT_EQ(ReadText("crossing.brv"), CollectedText("oyster-creek.brv"));
+    EXPECT_EQ(Window().windowTitle(), Path("crossing.brv"));
+    EXPECT_EQ(Window().RecentFiles().Files(), QStringList({Path("crossing.brv"), oyster}));
+
+    // Save keeps the caption and writes the edit.
+    TypeInto("ProjectEd", "Renamed");
+    Action("Save1")->trigger();
+    EXPECT_EQ(Window().windowTitle(), Path("crossing.brv"));
+    EXPECT_EQ(ReadText("crossing.brv").substr(0, 9), "Renamed\r\n");
+    EXPECT_TRUE(Window().close());  // saved: nothing to ask
+    EXPECT_TRUE(dialogs_.Questions.empty());
+}
+
+TEST_F(WindowFilesTest, SaveTakesTheCellStillBeingEdited) {
+    Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    Window().show();
+    TDataGrid* basin = Grid("StringGrid1");
+    basin->setCurrentIndex(basin->Model().index(0, 2));
+    basin->edit(basin->currentIndex());
+    auto* editor = basin->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("7.5");
+    Action("Save1")->trigger();
+    EXPECT_NE(ReadText("mill.brv").find("\r\n-2 7.5\r\n"), std::string::npos);
+}
+
+TEST_F(WindowFilesTest, SaveAsKeepsANameWhoseFolderHoldsADot) {
+    QDir(dir_.path()).mkdir("v1.2");
+    Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    dialogs_.SaveNames.push_back(Path("v1.2/crossing"));
+    Action("Saveas1")->trigger();
+    EXPECT_TRUE(QFile::exists(Path("v1.2/crossing")));
+    EXPECT_EQ(ReadText("v1.2/crossing"), CollectedText("mill-inlet-metric.brv"));
+}
+
+TEST_F(WindowFilesTest, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
+    Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    WriteText("other.brv", "keep me");
+    dialogs_.SaveNames.push_back(Path("other"));
+    dialogs_.Answers = {false};
+    Action("Saveas1")->trigger();
+    ASSERT_EQ(dialogs_.Questions.size(), 1u);
+    EXPECT_EQ(dialogs_.Questions[0].Text,
+              Path("other.brv") + " already exists. Do you want to replace it?");
+    EXPECT_EQ(ReadText("other.brv"), "keep me");
+    EXPECT_EQ(Window().ProjectFileName(), Path("mill.brv"));
+}
+
+TEST_F(WindowFilesTest, NewClearsEverythingButTheChoicesAndTheGridSizes) {
+    Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    Grid("StringGrid1")->setCurrentIndex(Grid("StringGrid1")->Model().index(190, 1));
+    Button("Button2")->click();  // an empty row: the project stays unchanged
+    Output()->setPlainText("old report");
+    Action("New1")->trigger();
+    EXPECT_TRUE(dialogs_.Questions.empty());
+    for (const char* name : {"ProjectEd", "ETimeEd", "TidePEd", "PeakTEd", "txtYSM", "CwEd"}) {
+        EXPECT_EQ(Field(name)->text(), "") << name;
+    }
+    EXPECT_TRUE(Button("RadioButton2")->isChecked());  // metric, as the file had it
+    EXPECT_EQ(Grid("StringGrid1")->Model().rowCount(), 199);
+    EXPECT_EQ(Grid("StringGrid1")->Model().CellText(0, 1), "");
+    EXPECT_EQ(Output()->toPlainText(), "");
+    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:NONAME");
+    EXPECT_EQ(Window().ProjectFileName(), "NONAME");
+}
+
+TEST_F(WindowFilesTest, OpeningAShorterProjectLeavesOnlyItsRows) {
+    Open(CopyExample("oyster-creek.brv", "oyster.brv"));
+    Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    EXPECT_EQ(Grid("StringGrid3")->Model().CellText(0, 1), "");
+    EXPECT_EQ(Grid("StringGrid1")->Model().CellText(7, 1), "5");
+    EXPECT_EQ(Grid("StringGrid1")->Model().CellText(8, 1), "");
+    EXPECT_EQ(Grid("StringGrid1")->Model().CellText(10, 2), "");
+    EXPECT_EQ(Field("QEd")->text(), "12");
+    EXPECT_EQ(Field("CwEd")->text(), "");
+}
+
+TEST_F(WindowFilesTest, AFailedReadKeepsWhatWasReadButNotTheFileName) {
+    WriteText("bad.brv",
+              "Bad rows\r\n1\r\n0\r\n10\r\n0.5\r\n\r\n2\r\n1\r\n24\r\n0\r\n100\r\n2.6 0.8\r\n"
+              ",,false,Empty,2\r\n1\r\n0 2 0 0\r\n0 10\r\nx 20\r\n");
+    Open(Path("bad.brv"));
+    ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
+    EXPECT_EQ(dialogs_.ErrorTexts()[0], "Can not assign a double from x ");
+    EXPECT_EQ(Field("ProjectEd")->text(), "Bad rows");
+    EXPECT_EQ(Grid("StringGrid1")->Model().CellText(0, 2), "10");
+    EXPECT_EQ(Window().ProjectFileName(), "NONAME");
+    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:NONAME");
+    EXPECT_TRUE(Window().RecentFiles().Files().isEmpty());
+    EXPECT_TRUE(Window().close());  // nothing the user typed
+}
+
+TEST_F(WindowFilesTest, CommandLineProjectOpensAsFileOpen) {
+    CopyExample("oyster-creek.brv", "crossing.brv");
+    Window().OpenProjectCommand(Path("crossing"));
+    EXPECT_TRUE(dialogs_.Messages.empty());
+    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:" + Path("crossing.brv"));
+}
+
+TEST_F(WindowFilesTest, AFailedSaveKeepsTheFileAndTheChangedMark) {
+    const QString mill = Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    const std::string before = ReadText("mill.brv");
+    TypeInto("D50Size", "0,3");  // the scour line cannot carry a comma
+    Action("Save1")->trigger();
+    ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
+    EXPECT_EQ(dialogs_.ErrorTexts()[0], "Input Error: D50 Size");
+    EXPECT_EQ(ReadText("mill.brv"), before);
+
+    dialogs_.SaveNames.push_back(Path("no/such/folder/x.brv"));
+    Action("Saveas1")->trigger();
+    TypeInto("D50Size", "0.3");
+    dialogs_.SaveNames.push_back(Path("no/such/folder/x.brv"));
+    Action("Saveas1")->trigger();
+    EXPECT_EQ(dialogs_.ErrorTexts().size(), 3u);
+    EXPECT_EQ(Window().ProjectFileName(), mill);
+
+    dialogs_.Answers = {false};
+    EXPECT_TRUE(Window().close());
+    ASSERT_EQ(dialogs_.Questions.size(), 1u);
+    EXPECT_EQ(dialogs_.Questions[0].Text, mill + " has changed, save?");
+}
+
+TEST_F(WindowFilesTest, CloseCheckAsksOnlyAboutRealChanges) {
+    const QString mill = Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    EXPECT_TRUE(Window().close());
+    EXPECT_TRUE(dialogs_.Questions.empty());
+
+    // A basin value moved by less than 0.0001 is no change; by 0.001 it is.
+    Grid("StringGrid1")->Model().SetCellText(0, 2, "0.00005");
+    EXPECT_TRUE(Window().close());
+    EXPECT_TRUE(dialogs_.Questions.empty());
+    Grid("StringGrid1")->Model().SetCellText(0, 2, "0.001");
+    dialogs_.Answers = {true};
+    EXPECT_TRUE(Window().close());
+    ASSERT_EQ(dialogs_.Questions.size(), 1u);
+    EXPECT_EQ(dialogs_.Questions[0].Text, mill + " has changed, save?");
+    EXPECT_NE(ReadText("mill.brv").find("\r\n-2 0.001\r\n-1 45000\r\n"), std::string::npos);
+}
+
+TEST_F(WindowFilesTest, CloseCheckOfAnEditedTitleSavesOnYes) {
+    Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    TypeInto("ProjectEd", "Spring tide, revised");
+    dialogs_.Answers = {true};
+    EXPECT_TRUE(Window().close());
+    EXPECT_EQ(ReadText("mill.brv").substr(0, 22), "Spring tide, revised\r\n");
+}
+
+TEST_F(WindowFilesTest, UnnamedProjectWithOnlyTableEditsClosesWithoutAQuestion) {
+    Grid("StringGrid1")->Model().SetCellText(0, 1, "1");
+    EXPECT_TRUE(Window().close());
+    EXPECT_TRUE(dialogs_.Questions.empty());
+}
+
+TEST_F(WindowFilesTest, UnnamedEditedProjectStaysOpenWhenTheSaveIsCancelled) {
+    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    dialogs_.Answers = {true};
+    dialogs_.SaveNames.push_back(QString());
+    EXPECT_FALSE(Window().close());
+    ASSERT_EQ(dialogs_.Questions.size(), 1u);
+    EXPECT_EQ(dialogs_.Questions[0].Text, "NONAME has changed, save?");
+
+    // Yes with inputs that do not convert: the field's question decides.
+    TypeInto("TStepEd", "");
+    dialogs_.Answers = {true, false};
+    EXPECT_FALSE(Window().close());
+    ASSERT_EQ(dialogs_.Questions.size(), 3u);
+    EXPECT_EQ(dialogs_.Questions[2].Text, "Error: Time step, exist without save?");
+
+    dialogs_.Answers = {false};
+    EXPECT_TRUE(Window().close());
+}
+
+TEST_F(WindowFilesTest, CloseCheckNamesTheFieldThatDoesNotConvert) {
+    CopyExample("mill-inlet-metric.brv", "mill.brv");
+    std::string bytes = ReadText("mill.brv");
+    bytes.replace(bytes.find("\n0\r\n"), 4, "\nzero\r\n");  // the starting time
+    WriteText("mill.brv", bytes);
+    Open(Path("mill.brv"));
+    EXPECT_EQ(Field("STimeEd")->text(), "zero");
+    dialogs_.Answers = {false, true};
+    EXPECT_FALSE(Window().close());
+    EXPECT_TRUE(Window().close());
+    ASSERT_EQ(dialogs_.Questions.size(), 2u);
+    EXPECT_EQ(dialogs_.Questions[0].Text, "Error: Starting time, exist without save?");
+}
+
+TEST_F(WindowFilesTest, RecentFilesAreKeptAcrossStarts) {
+    const QString oyster = CopyExample("oyster-creek.brv", "oyster.brv");
+    const QString mill = CopyExample("mill-inlet-metric.brv", "mill.brv");
+    Open(oyster);
+    Open(mill);
+    QMenu* file = Window().findChild<QMenu*>("File1");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->actions().last()->text(), "&2 " + oyster);
+
+    // A missing file moves to the top and nothing else happens.
+    QFile::remove(oyster);
+    file->actions().last()->trigger();
+    EXPECT_TRUE(dialogs_.Messages.empty());
+    EXPECT_EQ(Window().ProjectFileName(), mill);
+    EXPECT_EQ(Window().RecentFiles().Files(), QStringList({oyster, mill}));
+
+    Restart();
+    EXPECT_EQ(Window().RecentFiles().Files(), QStringList({oyster, mill}));
+    file = Window().findChild<QMenu*>("File1");
+    file->actions().last()->trigger();  // mill exists: it opens
+    EXPECT_EQ(Window().ProjectFileName(), mill);
+    EXPECT_EQ(Window().RecentFiles().Files(), QStringList({mill, oyster}));
+}
+
+TEST_F(WindowFilesTest, NewAndOpenAskBeforeDroppingUnsavedEdits) {
+    const QString mill = Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    TypeInto("ProjectEd", "Edited");
+    dialogs_.Answers = {true};
+    Action("New1")->trigger();
+    ASSERT_EQ(dialogs_.Questions.size(), 1u);
+    EXPECT_EQ(dialogs_.Questions[0].Text, mill + " has changed, save?");
+    EXPECT_EQ(ReadText("mill.brv").substr(0, 8), "Edited\r\n");
+    EXPECT_EQ(Window().ProjectFileName(), "NONAME");
+
+    TypeInto("ProjectEd", "Typed");
+    dialogs_.Answers = {false};
+    Open(mill);
+    EXPECT_EQ(Field("ProjectEd")->text(), "Edited");
+}
+
+}  // namespace
+}  // namespace brenvale

@@ -1,0 +1,122 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include "engine/report_writer.h"
+#include "scour/run_command.h"
+#include "ui/data_grid.h"
+#include "window_fixture.h"
+
+namespace brenvale {
+namespace {
+
+class WindowRunTest : public WindowTest {
+  protected:
+    // The report the command-line path writes for the same project, time stamp line aside.
+    static QStringList CliReport(const char* example, bool scour) {
+        Project project = ReadExample(example);
+        ReportWriter writer;
+        ReportInfo info;
+        info.TimeStamp = "(any)";
+        RunCommand(project, scour, info, writer);
+        return WithoutTimeStamp(writer.Lines());
+    }
+
+    static QStringList WithoutTimeStamp(const std::vector<std::string>& lines) {
+        QStringList result;
+        for (const std::string& line : lines) {
+            result.append(QString::fromStdString(line));
+        }
+        return WithoutTimeStamp(result);
+    }
+
+    static QStringList WithoutTimeStamp(QStringList lines) {
+        lines.removeIf([](const QString& line) { return line.startsWith("Time stamp: "); });
+        return lines;
+    }
+
+    QTabWidget* Pages() { return Window().findChild<QTabWidget*>("PageControl1"); }
+};
+
+TEST_F(WindowRunTest, ATypedProjectReportsAsTheCommandLineDoes) {
+    const struct {
+        const char* example;
+        bool scour;
+    } cases[] = {{"oyster-creek.brv", false},
+                 {"oyster-creek.brv", true},
+                 {"mill-inlet-metric.brv", false},
+                 {"mill-inlet-metric.brv", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + (c.scour ? " scour" : ""));
+        Restart();
+        TypeProject(ReadExample(c.example));
+        Action(c.scour ? "Run2Click" : "Run1Click")->trigger();
+        ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+        const QStringList lines = OutputLines();
+        EXPECT_EQ(WithoutTimeStamp(lines), CliReport(c.example, c.scour));
+        EXPECT_EQ(lines.filter(QRegularExpression("^Time stamp: .+")).size(), 1);
+        EXPECT_EQ(Pages()->currentWidget(), Output()->parentWidget());
+        EXPECT_EQ(Window().CurrentProject().Data.LastRunWasScour, c.scour);
+    }
+}
+
+TEST_F(WindowRunTest, BlankCoefficientsReceiveTheirDefaults) {
+    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    ASSERT_EQ(Field("CwEd")->text(), "");  // blank in the file
+    TypeInto("CdEd", "0.7");
+    TypeInto("CdEd", "");
+    TypeInto("CwEd", "2");
+    TypeInto("CwEd", "");
+    Action("Run1Click")->trigger();
+    EXPECT_TRUE(dialogs_.Messages.empty());
+    EXPECT_EQ(Field("CdEd")->text(), "0.8");
+    EXPECT_EQ(Field("CwEd")->text(), "1.44");
+    EXPECT_TRUE(Field("CwEd")->isModified());  // the user's edit is still remembered
+}
+
+TEST_F(WindowRunTest, TheOrganisationComesFromTheSettings) {
+    WriteText("brenvale.INI", "[Brenvale_Report]\nOrganisation=Harbour Works\n");
+    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    Action("Run1Click")->trigger();
+    EXPECT_TRUE(OutputLines()[1].contains("Harbour Works"));
+}
+
+TEST_F(WindowRunTest, ARunThatCannotStartLeavesThePageAsItWas) {
+    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    Action("Run2Click")->trigger();
+    const QString report = Output()->toPlainText();
+    Pages()->setCurrentIndex(1);
+    Button("RadioButton4")->click();  // a hydrograph, but the grid is empty
+    Action("Run1Click")->trigger();
+    ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
+    EXPECT_EQ(dialogs_.ErrorTexts()[0], "Need to input hydrpgraph for run given hydrograph option");
+    EXPECT_EQ(dialogs_.Messages[0].Title, "brenvale");
+    EXPECT_EQ(Output()->toPlainText(), report);
+    EXPECT_EQ(Pages()->currentIndex(), 1);
+    EXPECT_TRUE(Window().CurrentProject().Data.LastRunWasScour);
+
+    dialogs_.Answers = {false};  // not saved
+    Action("New1")->trigger();
+    dialogs_.Messages.clear();
+    Action("Run1Click")->trigger();
+    ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
+    EXPECT_EQ(dialogs_.ErrorTexts()[0], "Input Error: Starting time");
+}
+
+TEST_F(WindowRunTest, AFailedRunKeepsTheLinesWrittenSoFar) {
+    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    Button("chkBridgeVc")->click();
+    TypeInto("txtVcSoil", "abc");
+    Action("Run2Click")->trigger();
+    ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
+    EXPECT_TRUE(dialogs_.ErrorTexts()[0].contains("abc"));
+    EXPECT_TRUE(OutputLines()[0].startsWith("*****"));
+    EXPECT_NE(Pages()->currentWidget(), Output()->parentWidget());
+    EXPECT_FALSE(Window().CurrentProject().Data.LastRunWasScour);
+}
+
+}  // namespace
+}  // namespace brenvale

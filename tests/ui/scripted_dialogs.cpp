@@ -1,0 +1,55 @@
+#include "scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace brenvale {
+
+namespace {
+
+template <typename T>
+T Next(std::deque<T>& script, const T& fallback, const QString& what) {
+    if (script.empty()) {
+        ADD_FAILURE() << "no scripted answer for: " << what.toStdString();
+        return fallback;
+    }
+    T answer = script.front();
+    script.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+void TScriptedDialogs::ShowMessage(QWidget*, MessageKind kind, const QString& title,
+                                   const QString& text) {
+    Messages.push_back({kind, title, text});
+}
+
+bool TScriptedDialogs::AskYesNo(QWidget*, QuestionKind kind, const QString& title,
+                                const QString& text) {
+    Questions.push_back({kind, title, text});
+    return Next(Answers, false, text);
+}
+
+QString TScriptedDialogs::OpenFileName(QWidget*, const QString& folder, const QString& filter) {
+    LastFolder = folder;
+    LastFilter = filter;
+    return Next(OpenNames, QString(), "open dialog");
+}
+
+QString TScriptedDialogs::SaveFileName(QWidget*, const QString& folder, const QString& filter) {
+    LastFolder = folder;
+    LastFilter = filter;
+    return Next(SaveNames, QString(), "save dialog");
+}
+
+std::vector<QString> TScriptedDialogs::ErrorTexts() const {
+    std::vector<QString> texts;
+    for (const Message& message : Messages) {
+        if (message.Kind == MessageKind::Error) {
+            texts.push_back(message.Text);
+        }
+    }
+    return texts;
+}
+
+}  // namespace brenvale

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "project/project.h"
+#include "scripted_dialogs.h"
+#include "ui/brenvale_main.h"
+#include "ui/program_place.h"
+
+class QAbstractButton;
+class QAction;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace brenvale {
+
+class TDataGrid;
+
+// A main window in its own temporary folder (which holds its settings file too), answered by
+// scripted dialogs.
+class WindowTest : public ::testing::Test {
+  protected:
+    WindowTest();
+
+    // The window, created and initialised on first use.
+    TBrenvaleMain& Window();
+    // Ends the current window (without its close check) and starts a new one on the same
+    // settings file; FormCreate's result in started.
+    TBrenvaleMain& Restart(bool* started = nullptr);
+
+    QLineEdit* Field(const char* name);
+    TDataGrid* Grid(const char* name);
+    QAbstractButton* Button(const char* name);
+    QAction* Action(const char* name);
+    QPlainTextEdit* Output();
+
+    // Replaces a field's text by keystrokes, as the user would (sets its modified mark).
+    void TypeInto(const char* name, const QString& text);
+    // Types a project read from a file into the window: fields, choices and table rows.
+    void TypeProject(const Project& project);
+
+    QString Path(const QString& name) const;
+    void WriteText(const QString& name, const std::string& bytes) const;
+    std::string ReadText(const QString& name) const;
+    QStringList OutputLines();
+
+    QTemporaryDir dir_;
+    TScriptedDialogs dialogs_;
+    TProgramPlace place_;
+    std::unique_ptr<TBrenvaleMain> window_;
+};
+
+// A project file read into a project, as the command-line program reads it.
+Project ReadExample(const std::string& name);
+
+}  // namespace brenvale
