@@ -62,11 +62,12 @@ void TBrenvaleMain::RunCommandClick(bool scour) {
 // The page is filled once: a long run would take seconds line by line.
 void TBrenvaleMain::ShowReport(const ReportWriter& writer) {
     std::string text;
-    for (const std::string& line : writer.Lines()) {
-        if (!text.empty()) {
+    const std::vector<std::string>& lines = writer.Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
             text += '\n';
         }
-        text += line;
+        text += lines[i];
     }
     output_->setPlainText(QString::fromStdString(text));
 }
