@@ -10,7 +10,14 @@ const char* const Usage =
     "usage:\n"
     "  brenvale-cli run [--scour] [--timestamp TEXT] PROJECT.brv\n"
     "      Routes the tide and the stream inflow through the crossing of a project (with\n"
-    "      --scour: with contraction scour) and writes the report to standard output.\n";
+    "      --scour: with contraction scour) and writes the report to standard output.\n"
+    "  brenvale-cli tables FILE.brf [--step S]\n"
+    "      Generates the roadway profile and the bridge opening table (elevation step S,\n"
+    "      1.0 when not given) from a bridge/roadway file: the roadway rows, a line \"--\",\n"
+    "      then the bridge opening rows.\n"
+    "  brenvale-cli import-hecras PROJECT.prj [--station RS]\n"
+    "      Imports the bridge of a HEC-RAS project (the one at river station RS when there\n"
+    "      are several) and writes it as a bridge/roadway file to standard output.\n";
 
 struct Subcommand {
     const char* name;
@@ -19,6 +26,8 @@ struct Subcommand {
 
 const Subcommand Subcommands[] = {
     {"run", RunReportCommand},
+    {"tables", BridgeTablesCommand},
+    {"import-hecras", ImportHecRasCommand},
 };
 
 }  // namespace
