@@ -15,14 +15,14 @@ namespace {
 // Upstream and downstream deck point counts from the deck's value line
 // "30,40,2.6,0, 6, 6, , , 0.95, 0, 2,2,,": an empty field (",,") counts as 0 so that the
 // counts stay words 5 and 6.
-void DeckCounts(const std::string& valueLine, long long& numUp, long long& numDown) {
+void DeckCounts(std::string_view valueLine, long long& numUp, long long& numDown) {
     const std::string line = ReplaceAll(ReplaceAll(valueLine, ",,", ",0,"), ",", " ");
     numUp = NthWordAsInteger(line, 5);
     numDown = NthWordAsInteger(line, 6);
 }
 
-std::vector<std::string> ReadLines(HecRasLines& lines, long long count) {
-    std::vector<std::string> block;
+std::vector<std::string_view> ReadLines(HecRasLines& lines, long long count) {
+    std::vector<std::string_view> block;
     for (long long i = 0; i < count && !lines.AtEnd(); ++i) {
         block.push_back(lines.Next());
     }
@@ -35,7 +35,7 @@ size_t ValueColumn(size_t k) {
 }
 
 // A chord value of a deck block; blank or missing gives 0.
-double ChordValue(const std::vector<std::string>& block, size_t k) {
+double ChordValue(const std::vector<std::string_view>& block, size_t k) {
     const size_t line = (k - 1) / 10;
     if (line >= block.size() || FieldText(block[line], ValueColumn(k)).empty()) {
         return 0;
@@ -48,12 +48,12 @@ double ChordValue(const std::vector<std::string>& block, size_t k) {
 void ReadDownstreamDeck(HecRasLines& lines, long long numDown, TVertList& deckHigh,
                         TVertList& deckLow) {
     const long long blockLines = BlockLines(numDown, 10);
-    const std::vector<std::string> stationLines = ReadLines(lines, blockLines);
-    const std::vector<std::string> highLines = ReadLines(lines, blockLines);
-    const std::vector<std::string> lowLines = ReadLines(lines, blockLines);
+    const std::vector<std::string_view> stationLines = ReadLines(lines, blockLines);
+    const std::vector<std::string_view> highLines = ReadLines(lines, blockLines);
+    const std::vector<std::string_view> lowLines = ReadLines(lines, blockLines);
     std::vector<double> stations;
     size_t count = 0;
-    for (const std::string& line : stationLines) {
+    for (const std::string_view line : stationLines) {
         for (size_t t = 1; t <= 10; ++t) {
             const size_t column = 8 * t - 7;
             double station = 0;
@@ -75,16 +75,16 @@ void ReadDownstreamDeck(HecRasLines& lines, long long numDown, TVertList& deckHi
 void ReadDownstreamSection(HecRasLines& lines, TVertList& section) {
     const auto findLine = [&lines](auto matches) {
         while (!lines.AtEnd()) {
-            std::string line = lines.Next();
+            const std::string_view line = lines.Next();
             if (matches(line)) {
                 return line;
             }
         }
         RaiseMessage("Can not find the downstream section");
     };
-    findLine([](const std::string& line) { return Contains(line, "TYPE RM LENGTH"); });
-    const std::string countLine =
-        findLine([](const std::string& line) { return line.starts_with("#STA/ELEV="); });
+    findLine([](std::string_view line) { return Contains(line, "TYPE RM LENGTH"); });
+    const std::string_view countLine =
+        findLine([](std::string_view line) { return line.starts_with("#STA/ELEV="); });
     const long long count = ParseInteger(Trim(countLine.substr(countLine.find('=') + 1)));
     for (long long i = 0; i < BlockLines(count, 5); ++i) {
         if (lines.AtEnd()) {

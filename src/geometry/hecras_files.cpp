@@ -65,7 +65,7 @@ std::string NamePrefix(const std::string& projectFile) {
 bool FindKeyValue(const std::string& fileName, const char* key, std::string& value) {
     HecRasLines lines(fileName);
     while (!lines.AtEnd()) {
-        const std::string line = lines.Next();
+        const std::string_view line = lines.Next();
         if (Contains(line, key)) {
             value = Trim(line.substr(line.find('=') + 1));
             return true;
