@@ -139,7 +139,8 @@ TEST(HecRasProjectsTest, EightyStructuresWithTouchingFields) {
     EXPECT_EQ(deck.Low.GetVertex(2).Y, 5371.13);
     EXPECT_EQ(deck.Low.GetVertex(3).Y, 5371.625);
     bool touchingPairFound = false;
-    for (const TVertix& point : ReadBridgeAt(geometry, 224867).Section.Vertices()) {
+    const Bridge sectionBridge = ReadBridgeAt(geometry, 224867);
+    for (const TVertix& point : sectionBridge.Section.Vertices()) {
         touchingPairFound |= point.X == 75.22 && point.Y == 5234.542;
     }
     EXPECT_TRUE(touchingPairFound);
