@@ -11,6 +11,12 @@ const char* const Usage =
     "  brenvale-cli run [--scour] [--timestamp TEXT] PROJECT.brv\n"
     "      Routes the tide and the stream inflow through the crossing of a project (with\n"
     "      --scour: with contraction scour) and writes the report to standard output.\n"
+    "  brenvale-cli hydrograph --area A --rain R --cn CN --tc TC --dt DT --base B --region N\n"
+    "                          [--metric]\n"
+    "      Generates the SCS storm hydrograph of one drainage area (area mi^2 or km^2, 24-hour\n"
+    "      rainfall in or mm, curve number, time of concentration and time step in hours, base\n"
+    "      flow cfs or cms, region 1..5) and writes the peak discharge (cfs), then one line per\n"
+    "      hydrograph table row: time and discharge.\n"
     "  brenvale-cli tables FILE.brf [--step S]\n"
     "      Generates the roadway profile and the bridge opening table (elevation step S,\n"
     "      1.0 when not given) from a bridge/roadway file: the roadway rows, a line \"--\",\n"
@@ -26,6 +32,7 @@ struct Subcommand {
 
 const Subcommand Subcommands[] = {
     {"run", RunReportCommand},
+    {"hydrograph", HydrographCommand},
     {"tables", BridgeTablesCommand},
     {"import-hecras", ImportHecRasCommand},
 };

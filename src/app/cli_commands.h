@@ -9,6 +9,7 @@ namespace brenvale {
 // The subcommands of brenvale-cli. Each receives the arguments after its name and returns the
 // exit code: 0 done, 1 failed (the message on err as "error: MESSAGE"), 2 usage error.
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int HydrographCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // tables FILE.brf [--step S]: the roadway rows, "--", the bridge opening rows.
 int BridgeTablesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli_commands.h"
+
+namespace brenvale {
+namespace {
+
+struct CliResult {
+    int Code = 0;
+    std::string Out;
+    std::string Err;
+};
+
+CliResult RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CliResult result;
+    result.Code = RunCommandLine(args, out, err);
+    result.Out = out.str();
+    result.Err = err.str();
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// 1 mi^2, 5 in, CN 100, tc 1 h, dt 0.1 h, base 12.5 cfs; region and extras appended.
+std::vector<std::string> Arguments(const std::string& region,
+                                   const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> args = {"hydrograph", "--area", "1",    "--rain",   "5",
+                                     "--cn",       "100",    "--tc", "1",        "--dt",
+                                     "0.1",        "--base", "12.5", "--region", region};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+TEST(CliHydrographTest, PeakThenOneLinePerRow) {
+    const CliResult r = RunCli(Arguments("3"));
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_EQ(r.Err, "");
+    const std::vector<std::string> lines = Lines(r.Out);
+    ASSERT_EQ(lines.size(), 1u + 267u);
+    EXPECT_EQ(lines[0], "1479.89");
+    EXPECT_EQ(lines[1], "0.000 12.50");
+    EXPECT_EQ(lines[2], "0.200 13.24");
+    EXPECT_EQ(lines.back(), "27.500 12.50");
+    EXPECT_EQ(r.Out.back(), '\n');
+}
+
+TEST(CliHydrographTest, OptionsInAnyOrderAndMetric) {
+    const CliResult r =
+        RunCli({"hydrograph", "--metric", "--region", "3", "--base", "0.5", "--dt", "0.1", "--tc",
+                "1", "--cn", "100", "--rain", "127", "--area", "2.589988"});
+    EXPECT_EQ(r.Code, 0);
+    const std::vector<std::string> lines = Lines(r.Out);
+    ASSERT_EQ(lines.size(), 268u);
+    EXPECT_EQ(lines[0], "1479.89");
+    EXPECT_EQ(lines[1], "0.000 0.5000");
+    EXPECT_EQ(lines[2], "0.200 0.5210");
+}
+
+TEST(CliHydrographTest, RegionsOutsideTheListFallBack) {
+    const std::string eastern = RunCli(Arguments("1")).Out;
+    EXPECT_NE(eastern, RunCli(Arguments("3")).Out);
+    for (const char* region : {"0", "6", "-1", "Piedmont", ""}) {
+        const CliResult r = RunCli(Arguments(region));
+        EXPECT_EQ(r.Code, 0) << region;
+        EXPECT_EQ(r.Out, eastern) << region;
+    }
+    EXPECT_EQ(Lines(RunCli(Arguments("5")).Out)[0], "1406.51");
+}
+
+TEST(CliHydrographTest, FailuresExitWithOne) {
+    std::vector<std::string> args = Arguments("3");
+    args[2] = "one";  // the area
+    CliResult r = RunCli(args);
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, "error: Error in input data\n");
+
+    args = Arguments("3");
+    args[12] = "";  // a blank base flow
+    EXPECT_EQ(RunCli(args).Err, "error: Error in input data\n");
+
+    args = Arguments("3");
+    args[10] = "0.01";  // the time step
+    r = RunCli(args);
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err,
+              "error: The hydrograph has 2662 points; the table holds at most 1000. Use a larger "
+              "time step.\n");
+}
+
+TEST(CliHydrographTest, TinyHydrographWarnsOnStandardError) {
+    std::vector<std::string> args = Arguments("3");
+    args[2] = "0.0002";
+    args[4] = "1";
+    args[12] = "0";
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_EQ(r.Out, "0.06\n0.000 0.00\n27.500 0.00\n");
+    EXPECT_EQ(r.Err,
+              "warning: Most of the hydrograph rainfall discharge smaller than 0.1, check input "
+              "especially unit used\n");
+}
+
+TEST(CliHydrographTest, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"hydrograph"},
+        {"hydrograph", "--area", "1", "--rain", "5", "--cn", "100", "--tc", "1", "--dt", "0.1",
+         "--base", "0"},                           // no region
+        Arguments("3", {"--area", "2"}),           // twice
+        Arguments("3", {"--metric", "--metric"}),  // twice
+        Arguments("3", {"--depth", "2"}),          // unknown option
+        Arguments("3", {"extra"}),                 // stray word
+        {"hydrograph", "--area", "--rain", "5", "--cn", "100", "--tc", "1", "--dt", "0.1", "--base",
+         "0", "--region", "3"},  // missing value
+        {"hydrograph", "--area", "1", "--rain", "5", "--cn", "100", "--tc", "1", "--dt", "0.1",
+         "--base", "0", "--region"},  // missing value at the end
+    };
+    for (const auto& args : cases) {
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.Code, 2) << args.size();
+        EXPECT_EQ(r.Out, "");
+        EXPECT_NE(r.Err.find("brenvale-cli hydrograph --area A"), std::string::npos);
+    }
+}
+
+TEST(CliHydrographTest, NegativeBaseFlowIsAValue) {
+    std::vector<std::string> args = Arguments("3");
+    args[12] = "-2";
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_EQ(Lines(r.Out)[1], "0.000 -2.00");
+}
+
+}  // namespace
+}  // namespace brenvale

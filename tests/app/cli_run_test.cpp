@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/cli_commands.h"
+#include "project/safe_file.h"
+#include "support/sample_inputs.h"
+
+namespace brenvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliResult RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// The reports of the bundled examples, checked line by line against the report rules when
+// they were made; BRENVALE_REGENERATE=1 rewrites them after a deliberate change.
+class ExampleReportTest : public testing::TestWithParam<std::pair<const char*, bool>> {};
+
+TEST_P(ExampleReportTest, MatchesTheCheckedReport) {
+    const auto [example, scour] = GetParam();
+    std::vector<std::string> args = {"run", "--timestamp", "12/15/2026 05:05:03"};
+    if (scour) {
+        args.push_back("--scour");
+    }
+    args.push_back(std::string("examples/") + example + ".brv");
+    const CliResult result = RunCli(args);
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string golden =
+        std::string("tests/data/reports/") + example + (scour ? "-scour" : "") + ".txt";
+    const char* regenerate = std::getenv("BRENVALE_REGENERATE");
+    if (regenerate != nullptr && std::string(regenerate) == "1") {
+        std::ofstream(golden, std::ios::binary) << result.out;
+    }
+    EXPECT_EQ(result.out, ReadWholeFile(golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleReportTest,
+                         testing::Values(std::make_pair("oyster-creek", false),
+                                         std::make_pair("oyster-creek", true),
+                                         std::make_pair("mill-inlet-metric", false),
+                                         std::make_pair("mill-inlet-metric", true)));
+
+TEST(CliRunTest, ReportIgnoresACommaDecimalLocale) {
+    const std::vector<std::string> args = {"run", "--timestamp", "T",
+                                           "examples/mill-inlet-metric.brv"};
+    const CliResult plain = RunCli(args);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    }
+    const CliResult german = RunCli(args);
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_EQ(german.out, plain.out);
+}
+
+TEST(CliRunTest, UsageErrors) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"route", "x.brv"},
+                                               {"run"},
+                                               {"run", "--fast", "x.brv"},
+                                               {"run", "a.brv", "b.brv"},
+                                               {"run", "x.brv", "--timestamp"}}) {
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.code, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("usage:"), std::string::npos);
+    }
+}
+
+TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
+    const fs::path folder = test::TestFolder("cli");
+    const std::string head = "T\r\n1\r\n0\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n";
+    const std::string tables = "-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+        bool scour;
+        bool reportWritten;
+    } cases[] = {
+        {"words", head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n-4 0\r\n4 8OO\r\n",
+         "Can not assign a double from 8OO ", false, false},
+        {"field", "T\r\n1\r\nsoon\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6\r\n1\r\n0 2 2 0\r\n" + tables,
+         "Input Error: Starting time", false, false},
+        {"hydrograph", head + "0.1,9,false,Empty,2\r\n2\r\n0 2 2 0\r\n" + tables,
+         "Need to input hydrpgraph for run given hydrograph option", false, false},
+        {"scour", head + ",9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + tables, "Input Error: D50 Size",
+         true, false},
+        {"midway", "T\r\n1\r\n0\r\n1\r\n0.5\r\n-3\r\n0.5\r\n-5\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
+                   "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + tables,
+         "Error in x^y with x negative and y not an integer", true, true},
+    };
+    for (const auto& c : cases) {
+        const std::string file = (folder / (std::string(c.name) + ".brv")).string();
+        std::ofstream(file, std::ios::binary) << c.text;
+        std::vector<std::string> args = {"run", "--timestamp", "T", file};
+        if (c.scour) {
+            args.insert(args.begin() + 1, "--scour");
+        }
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.code, 1) << c.name;
+        EXPECT_EQ(result.err, "error: " + c.message + "\n") << c.name;
+        EXPECT_EQ(result.out.find("Time stamp: T\n") != std::string::npos, c.reportWritten)
+            << c.name;
+    }
+    const CliResult missing = RunCli({"run", (folder / "none.brv").string()});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.err, "error: Cannot open file \"" + (folder / "none.brv").string() +
+                               "\": No such file or directory\n");
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace brenvale

@@ -1,0 +1,134 @@
+#include "engine/hydraulics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/error.h"
+
+namespace brenvale {
+namespace {
+
+void Fill(TableData& table, std::initializer_list<std::pair<double, double>> rows) {
+    table.Count = 0;
+    for (const auto& [a, b] : rows) {
+        table.Col1[table.Count] = a;
+        table.Col2[table.Count] = b;
+        ++table.Count;
+    }
+}
+
+// An opening whose area is 10 per unit of depth above an invert at 0.
+RunTables Opening(std::initializer_list<std::pair<double, double>> roadway = {}) {
+    ProjectData data;
+    data.DischargeCoefficient = 0.8;
+    data.WeirCoefficient = 2.6;
+    Fill(data.BasinTable, {{0, 100}, {10, 1000}});
+    Fill(data.BridgeAreaTable, {{0, 0}, {10, 100}});
+    Fill(data.RoadwayProfile, roadway);
+    return BuildRunTables(data);
+}
+
+TEST(BridgeFlowTest, OrificeCriticalAndNoFlow) {
+    const RunTables t = Opening();
+    const double g = 32.2;
+    BridgeFlowResult r = ComputeBridgeFlow(t, 2, 2);
+    EXPECT_EQ(r.Discharge, 0);
+    EXPECT_EQ(r.Velocity, 0);
+    EXPECT_FALSE(r.Critical);
+    EXPECT_EQ(r.FlowArea, 20);
+
+    EXPECT_EQ(ComputeBridgeFlow(t, -1, -2).Discharge, 0);  // both below the invert
+
+    r = ComputeBridgeFlow(t, 2, 2.5);  // flood: from bay to basin
+    EXPECT_DOUBLE_EQ(r.Velocity, -std::sqrt(2 * g * 0.5));
+    EXPECT_DOUBLE_EQ(r.FlowArea, 20);  // at the basin level, the lower one
+    EXPECT_DOUBLE_EQ(r.Discharge, 0.8 * 20 * r.Velocity);
+
+    r = ComputeBridgeFlow(t, 3, 2);  // the head is a third of the upper depth: critical
+    EXPECT_TRUE(r.Critical);
+    EXPECT_DOUBLE_EQ(r.CriticalDepth, 2);
+    EXPECT_DOUBLE_EQ(r.Velocity, std::sqrt(g * 2));
+    EXPECT_DOUBLE_EQ(r.FlowArea, 20);
+
+    r = ComputeBridgeFlow(t, 3, 2.1);
+    EXPECT_FALSE(r.Critical);
+    EXPECT_DOUBLE_EQ(r.Velocity, std::sqrt(2 * g * 0.9));
+    EXPECT_DOUBLE_EQ(r.FlowArea, 21);
+}
+
+TEST(BridgeFlowTest, AveragedOverAStep) {
+    const RunTables t = Opening();
+    // Ebb, orifice flow: the area is the mean of the bay-side areas at the step's ends.
+    BridgeFlowResult r = ComputeAveragedBridgeFlow(t, 4.2, 4.4, 3.8, 3.6);
+    EXPECT_FALSE(r.Critical);
+    EXPECT_DOUBLE_EQ(r.FlowArea, (36 + 38) / 2.0);
+    EXPECT_NEAR(r.Velocity, std::sqrt(2 * 32.2 * 0.6), 1e-12);
+    // Critical ebb: the basin levels of the step set the critical depth.
+    r = ComputeAveragedBridgeFlow(t, 6, 3, 1, 1);
+    EXPECT_TRUE(r.Critical);
+    EXPECT_DOUBLE_EQ(r.CriticalDepth, 3);
+    EXPECT_DOUBLE_EQ(r.FlowArea, (20 + 40) / 2.0);
+    EXPECT_DOUBLE_EQ(r.Velocity, std::sqrt(32.2 * 3));
+    // Critical flood: the bay levels set it and the sign turns.
+    r = ComputeAveragedBridgeFlow(t, 1, 1, 6, 3);
+    EXPECT_TRUE(r.Critical);
+    EXPECT_DOUBLE_EQ(r.Velocity, -std::sqrt(32.2 * 3));
+}
+
+TEST(WeirFlowTest, SlicesOfTheRoadway) {
+    const RunTables flat = Opening({{0, 10}, {100, 10}});
+    EXPECT_NEAR(ComputeWeirFlow(flat, 11, 5), 260, 1e-9);
+    EXPECT_NEAR(ComputeWeirFlow(flat, 5, 11), -260, 1e-9);
+    EXPECT_NEAR(ComputeWeirFlow(flat, 11, 10.5), 2.6 * 100 * std::pow(0.5, 1.5), 1e-9);
+    EXPECT_EQ(ComputeWeirFlow(flat, 10, 5), 0);  // at the lowest vertex
+    EXPECT_EQ(ComputeWeirFlow(Opening({{0, 1}}), 11, 5), 0);
+
+    // A V-shaped dip: only the slices below the headwater pass flow.
+    const RunTables dip = Opening({{0, 10}, {50, 8}, {100, 10}});
+    double expected = 0;
+    for (int k = 1; k <= 200; ++k) {
+        const double x = 0.25 + (k - 1) * 0.5;
+        const double z = x <= 50 ? 10 - x * 0.04 : 8 + (x - 50) * 0.04;
+        if (9 > z) {
+            expected += 2.6 * 0.5 * std::exp(1.5 * std::log(9 - z));
+        }
+    }
+    EXPECT_DOUBLE_EQ(ComputeWeirFlow(dip, 9, 0), expected);
+
+    // Stations entered in descending order turn the sign, as the formula gives.
+    EXPECT_NEAR(ComputeWeirFlow(Opening({{100, 10}, {0, 10}}), 11, 5), -260, 1e-9);
+}
+
+TEST(StreamInflowTest, HeldAfterTheEndZeroBeforeTheStart) {
+    ProjectData data;
+    data.FlowOption = StreamFlowOption::GivenHydrograph;
+    Fill(data.StreamHydrograph, {{1, 10}, {3, 30}});
+    RunTables t = BuildRunTables(data);
+    EXPECT_EQ(StreamInflowAt(t, 0.5), 0);
+    EXPECT_EQ(StreamInflowAt(t, 2), 20);
+    EXPECT_EQ(StreamInflowAt(t, 7), 30);
+    Fill(data.StreamHydrograph, {{1, 10}});
+    t = BuildRunTables(data);
+    EXPECT_EQ(StreamInflowAt(t, 0.5), 0);
+    EXPECT_EQ(StreamInflowAt(t, 1), 10);
+    EXPECT_EQ(StreamInflowAt(t, 5), 10);
+}
+
+TEST(PowerTest, Cases) {
+    EXPECT_EQ(Power(0, 0), 1);
+    EXPECT_EQ(Power(-3, 0), 1);
+    EXPECT_EQ(Power(0, 1.5), 0);
+    EXPECT_EQ(Power(-2, 3), -8);
+    EXPECT_EQ(Power(-2, 2), 4);
+    EXPECT_DOUBLE_EQ(Power(4, 0.5), 2);
+    try {
+        Power(-8, 1.0 / 3);
+        FAIL();
+    } catch (const BrenvaleError& e) {
+        EXPECT_STREQ(e.what(), "Error in x^y with x negative and y not an integer");
+    }
+}
+
+}  // namespace
+}  // namespace brenvale

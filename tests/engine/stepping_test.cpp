@@ -1,0 +1,192 @@
+#include "engine/tidal_stepper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/error.h"
+#include "common/words.h"
+#include "engine/hydraulics.h"
+#include "engine/routing_run.h"
+#include "project/collect_inputs.h"
+#include "support/sample_inputs.h"
+
+namespace brenvale {
+namespace {
+
+std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const BrenvaleError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(SteppingTest, TideFollowsTheCosine) {
+    ProjectData data;
+    data.TideMeanElevation = 1;
+    data.TideAmplitude = 2;
+    data.TidePeriod = 12;
+    data.TidePeakTime = 3;
+    EXPECT_DOUBLE_EQ(TideElevationAt(data, 3), 3);
+    EXPECT_DOUBLE_EQ(TideElevationAt(data, 9), -1);
+    EXPECT_DOUBLE_EQ(TideElevationAt(data, -9), 3);
+    data.TideAmplitude = 0;
+    EXPECT_DOUBLE_EQ(TideElevationAt(data, 5), 1);
+}
+
+TEST(SteppingTest, StepCountRoundsHalvesToEven) {
+    const struct {
+        double start, end, step;
+        long long steps;
+    } cases[] = {{0, 24, 0.1, 240}, {0, 5, 2, 2}, {0, 7, 2, 4}, {3, 1, 0.5, -1},
+                 {0, 999999, 1, 999999}};
+    for (const auto& c : cases) {
+        ProjectData data;
+        data.StartTime = c.start;
+        data.EndTime = c.end;
+        data.TimeStep = c.step;
+        EXPECT_EQ(RoutingStepCount(data), c.steps) << c.end << " / " << c.step;
+    }
+    ProjectData data;
+    data.EndTime = 10;
+    EXPECT_EQ(ErrorOf([&] { RoutingStepCount(data); }), "Input Error: Time step");
+    data.TimeStep = -1;
+    EXPECT_EQ(ErrorOf([&] { RoutingStepCount(data); }), "Input Error: Time step");
+    data.EndTime = 1e6;
+    data.TimeStep = 1;
+    EXPECT_EQ(ErrorOf([&] { RoutingStepCount(data); }),
+              "Too many time steps: 1000000; use a larger time step");
+}
+
+// The instantaneous bridge relation of the routing run.
+class InstantBridge : public BridgeRelation {
+public:
+    explicit InstantBridge(const RunTables& t) : t_(t) {}
+    double SearchDischarge(double h, double tide) override {
+        return ComputeBridgeFlow(t_, h, tide).Discharge;
+    }
+    double FirstRowDischarge(double h, double tide) override { return SearchDischarge(h, tide); }
+    double TrialDischarge(double, double, double, double) override { return 0; }
+
+private:
+    const RunTables& t_;
+};
+
+RunTables Tables(double basinTop, double invert) {
+    ProjectData data;
+    data.DischargeCoefficient = 0.8;
+    data.BasinTable.Count = 2;
+    data.BasinTable.Col1 = {basinTop - 10, basinTop};
+    data.BasinTable.Col2 = {1000, 2000};
+    data.BridgeAreaTable.Count = 2;
+    data.BridgeAreaTable.Col1 = {invert, invert + 10};
+    data.BridgeAreaTable.Col2 = {0, 100};
+    return BuildRunTables(data);
+}
+
+TEST(DefaultHeadwaterTest, BalancesTheInflow) {
+    RunTables t = Tables(10, 0);
+    InstantBridge bridge(t);
+    EXPECT_NEAR(DefaultStartingHeadwater(t, bridge, 0, 3.3), 3.3, 0.01);
+    EXPECT_NEAR(DefaultStartingHeadwater(t, bridge, 0, -2), 0, 0.01);  // tide below the invert
+    const double h = DefaultStartingHeadwater(t, bridge, 150, 2);
+    EXPECT_NEAR(ComputeBridgeFlow(t, h, 2).Discharge, 150, 0.001);
+
+    // A positive top too low for the inflow is doubled once the bracket closes on it.
+    t = Tables(4, 0);
+    InstantBridge low(t);
+    EXPECT_GT(DefaultStartingHeadwater(t, low, 600, 1), 4);
+
+    // A top at or below zero cannot be widened: no level passes the inflow.
+    t = Tables(0, -10);
+    InstantBridge sunk(t);
+    EXPECT_EQ(ErrorOf([&] { DefaultStartingHeadwater(t, sunk, 1e7, -5); }),
+              "Can not find the default initial headwater elevation");
+}
+
+ProjectData Collected(ProjectInputs& in) {
+    ProjectData data;
+    CollectInputs(in, data);
+    return data;
+}
+
+TEST(RoutingRunTest, StillWaterStaysStill) {
+    ProjectInputs in = test::SampleInputs();
+    in.TideAmplitude = "0";
+    in.ConstantDischarge = "0";
+    in.StartHeadwater = "1";
+    ProjectData data = Collected(in);
+    ReportWriter out;
+    RunRouting(in, data, ReportInfo{}, out);
+    const auto& lines = out.Lines();
+    ASSERT_GE(lines.size(), 7u);
+    for (size_t i = lines.size() - 7; i < lines.size() - 2; ++i) {  // the five rows
+        EXPECT_NEAR(NthWordAsNumber(lines[i], 3), 1, 0.001) << lines[i];
+        EXPECT_NEAR(NthWordAsNumber(lines[i], 4), 0, 0.05) << lines[i];
+    }
+    EXPECT_EQ(lines[lines.size() - 7].substr(0, 8), "0.00    ");
+    EXPECT_EQ(lines[lines.size() - 3].substr(0, 8), "2.00    ");
+}
+
+TEST(RoutingRunTest, UnbalancedStepsAreMarked) {
+    // The basin table tops out at 0 and the inflow is far beyond what the crossing passes there.
+    ProjectInputs in = test::SampleInputs();
+    test::FillRows(in.BasinTable, {{"-4", "100"}, {"0", "200"}});
+    in.BasinTable[2] = {};
+    in.BasinTable[3] = {};
+    in.StartHeadwater = "-1";
+    in.ConstantDischarge = "1000000";
+    in.TideAmplitude = "0";
+    in.TideMeanElevation = "-3";
+    ProjectData data = Collected(in);
+    ReportWriter out;
+    RunRouting(in, data, ReportInfo{}, out);
+    const auto& lines = out.Lines();
+    const std::string& first = lines[lines.size() - 7];
+    const std::string& second = lines[lines.size() - 6];
+    EXPECT_EQ(first.find('#'), std::string::npos);
+    EXPECT_NE(second.substr(second.size() - 8).find('#'), std::string::npos) << second;
+}
+
+TEST(RoutingRunTest, RefusesTablesItCannotRouteBeforeWritingAnything) {
+    const struct {
+        std::function<void(ProjectInputs&)> edit;
+        const char* message;
+    } cases[] = {
+        {[](ProjectInputs& in) { in.FlowOption = StreamFlowOption::GivenHydrograph; },
+         "Need to input hydrpgraph for run given hydrograph option"},
+        {[](ProjectInputs& in) { in.BasinTable[1] = {}; },
+         "The tidal basin table needs at least 2 rows"},
+        {[](ProjectInputs& in) { in.BridgeAreaTable[0] = {}; },
+         "The bridge opening table needs at least 2 rows"},
+        {[](ProjectInputs& in) { in.TimeStep = "0"; }, "Input Error: Time step"},
+    };
+    for (const auto& c : cases) {
+        ProjectInputs in = test::SampleInputs();
+        c.edit(in);
+        ProjectData data = Collected(in);
+        ReportWriter out;
+        out.Begin(ReportWriter::PageLimit::Routing);
+        out.Line("earlier report");
+        EXPECT_EQ(ErrorOf([&] { RunRouting(in, data, ReportInfo{}, out); }), c.message);
+        EXPECT_EQ(out.Lines().size(), 1u);
+    }
+}
+
+TEST(RoutingRunTest, DefaultHeadwaterFailureLeavesTheHeaderAndHeadings) {
+    ProjectInputs in = test::SampleInputs();
+    test::FillRows(in.BasinTable, {{"-14", "100"}, {"-10", "200"}});
+    in.BasinTable[2] = {};
+    in.BasinTable[3] = {};
+    in.ConstantDischarge = "1e9";
+    ProjectData data = Collected(in);
+    ReportWriter out;
+    EXPECT_EQ(ErrorOf([&] { RunRouting(in, data, ReportInfo{}, out); }),
+              "Can not find the default initial headwater elevation");
+    EXPECT_EQ(out.Lines().back().substr(0, 5), "(hrs)");
+}
+
+}  // namespace
+}  // namespace brenvale

@@ -1,0 +1,119 @@
+#include "scour/scour_relations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/error.h"
+
+namespace brenvale {
+namespace {
+
+double PowerOf(double x, double y) { return std::exp(y * std::log(x)); }
+
+TEST(CriticalVelocityTest, ChangsModificationOfLaursen) {
+    EXPECT_NEAR(CriticalVelocity(0.1, 1), 11.5 * PowerOf(0.1, 0.33), 1e-12);
+    EXPECT_NEAR(CriticalVelocity(0.5, 4), 11.5 * PowerOf(4, 0.167) * PowerOf(0.5, 0.33), 1e-12);
+    EXPECT_NEAR(CriticalVelocity(0.05, 1), 11.5 * PowerOf(0.05, 0.35), 1e-12);
+    const double x = 0.123 / PowerOf(0.0001, 0.2);  // D50 below 0.0001 counts as 0.0001
+    EXPECT_NEAR(CriticalVelocity(1e-5, 4), 11.5 * PowerOf(4, x) * PowerOf(0.0001, 0.35), 1e-9);
+    EXPECT_EQ(CriticalVelocity(0.0001, 0.01), 1);  // fine sand, shallow: raised to 1
+    EXPECT_EQ(CriticalVelocity(0.01, 0), 1);
+    EXPECT_THROW(CriticalVelocity(0.01, -0.5), BrenvaleError);
+}
+
+// An opening of 10 per unit depth above an invert at 0; gravity 32.2; Cd 1.
+RunTables Tables() {
+    RunTables t;
+    t.Bridge.AddPoint(0, 0);
+    t.Bridge.AddPoint(10, 100);
+    t.BridgeInvert = 0;
+    t.Gravity = 32.2;
+    t.Cd = 1;
+    return t;
+}
+
+ScourInputs UserVc(const std::string& vc) {
+    ScourInputs s;
+    s.OverrideVc = true;
+    s.VcSoilText = vc;
+    s.ChannelWidth = 20;
+    return s;
+}
+
+TEST(ScourRelationTest, StepScourIsLimitedByTheRate) {
+    const RunTables t = Tables();
+    const ScourInputs scour = UserVc("2.5");
+    ScourState state;
+    state.RateLimitedScour = 0.2;
+    state.ScourArea = 7;
+    // Ebb with the bay at 3: Y1 = 3 above the invert.
+    const ScourBridgeResult r = ComputeAveragedScourBridgeFlow(t, scour, state, 3.5, 3.5, 3, 3);
+    EXPECT_FALSE(r.Flow.Critical);
+    EXPECT_NEAR(r.Flow.Velocity, std::sqrt(2 * 32.2 * 0.5), 1e-12);
+    EXPECT_DOUBLE_EQ(r.Flow.FlowArea, 30 + 7);  // the opening plus the area scoured so far
+    EXPECT_EQ(r.Vc, 2.5);
+    EXPECT_DOUBLE_EQ(r.Y1, 3);
+    EXPECT_DOUBLE_EQ(r.Y2, 3 * r.Flow.Velocity / 2.5);
+    EXPECT_DOUBLE_EQ(r.Ys, r.Y2 - 3);
+    EXPECT_DOUBLE_EQ(r.SelectedScour, 0.2);
+    EXPECT_DOUBLE_EQ(state.NewInvert, -0.2);
+    EXPECT_DOUBLE_EQ(state.ScourArea, 0.2 * 20);
+    EXPECT_EQ(state.CurrentInvert, 0);  // moves only between steps
+}
+
+TEST(ScourRelationTest, NoScourBelowTheCriticalVelocityOrOnTheFlood) {
+    const RunTables t = Tables();
+    ScourState state;
+    state.RateLimitedScour = 0.2;
+    ScourBridgeResult r = ComputeAveragedScourBridgeFlow(t, UserVc("50"), state, 3.5, 3.5, 3, 3);
+    EXPECT_EQ(r.Ys, 0);
+    EXPECT_EQ(state.NewInvert, 0);
+    r = ComputeAveragedScourBridgeFlow(t, UserVc("0.5"), state, 3, 3, 3.5, 3.5);
+    EXPECT_LT(r.Flow.Velocity, 0);
+    EXPECT_EQ(r.Ys, 0);
+    // V equal to Vc gives Y2 = Y1 and no scour.
+    ScourState still;
+    const std::string v = "5";
+    const double h = 25 / (2 * 32.2);
+    r = ComputeScourBridgeFlow(t, UserVc(v), still, 3 + h, 3);
+    EXPECT_NEAR(r.Y2, r.Y1, 1e-12);
+    EXPECT_NEAR(r.Ys, 0, 1e-12);
+}
+
+TEST(ScourRelationTest, FirstRowFormAppliesTheWholeScour) {
+    const RunTables t = Tables();
+    ScourState state;
+    ScourBridgeResult r = ComputeScourBridgeFlow(t, UserVc("1"), state, 3.5, 3);
+    EXPECT_DOUBLE_EQ(r.Flow.FlowArea, 20 * 3);  // a rectangular channel of the width
+    EXPECT_DOUBLE_EQ(r.Ys, r.Y2 - r.Y1);
+    EXPECT_DOUBLE_EQ(state.NewInvert, -r.Ys);
+    EXPECT_DOUBLE_EQ(state.ScourArea, r.Ys * 20);
+    // Critical flow takes its area from the opening table at the critical depth.
+    r = ComputeScourBridgeFlow(t, UserVc("1"), state, 3, 1);
+    EXPECT_TRUE(r.Flow.Critical);
+    EXPECT_DOUBLE_EQ(r.Flow.CriticalDepth, 2);
+    EXPECT_DOUBLE_EQ(r.Flow.FlowArea, 20);
+}
+
+TEST(ScourRelationTest, UserVelocityMustBeAPositiveNumber) {
+    const RunTables t = Tables();
+    ScourState state;
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {{"abc", "\"abc\" is not a valid floating point value"},
+                 {"0", "Input Error: Vc soil data"},
+                 {"-1", "Input Error: Vc soil data"}};
+    for (const auto& c : cases) {
+        try {
+            ComputeScourBridgeFlow(t, UserVc(c.text), state, 3.5, 3);
+            FAIL() << c.text;
+        } catch (const BrenvaleError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brenvale
