@@ -16,7 +16,14 @@ const char* const Usage =
     "      Generates the SCS storm hydrograph of one drainage area (area mi^2 or km^2, 24-hour\n"
     "      rainfall in or mm, curve number, time of concentration and time step in hours, base\n"
     "      flow cfs or cms, region 1..5) and writes the peak discharge (cfs), then one line per\n"
-    "      hydrograph table row: time and discharge.\n";
+    "      hydrograph table row: time and discharge.\n"
+    "  brenvale-cli tables FILE.brf [--step S]\n"
+    "      Generates the roadway profile and the bridge opening table (elevation step S,\n"
+    "      1.0 when not given) from a bridge/roadway file: the roadway rows, a line \"--\",\n"
+    "      then the bridge opening rows.\n"
+    "  brenvale-cli import-hecras PROJECT.prj [--station RS]\n"
+    "      Imports the bridge of a HEC-RAS project (the one at river station RS when there\n"
+    "      are several) and writes it as a bridge/roadway file to standard output.\n";
 
 struct Subcommand {
     const char* name;
@@ -26,6 +33,8 @@ struct Subcommand {
 const Subcommand Subcommands[] = {
     {"run", RunReportCommand},
     {"hydrograph", HydrographCommand},
+    {"tables", BridgeTablesCommand},
+    {"import-hecras", ImportHecRasCommand},
 };
 
 }  // namespace

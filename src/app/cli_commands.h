@@ -11,6 +11,12 @@ namespace brenvale {
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int HydrographCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// tables FILE.brf [--step S]: the roadway rows, "--", the bridge opening rows.
+int BridgeTablesCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// import-hecras PROJECT.prj [--station RS]: the .brf lines of the imported bridge.
+int ImportHecRasCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

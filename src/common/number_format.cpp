@@ -31,4 +31,37 @@ std::string FormatNumber(int width, int decimals, double x) {
     return text;
 }
 
+std::string FormatNumberTrimmed(int width, int decimals, double x) {
+    std::string text = FormatNumber(width, decimals, x);
+    const bool hasPoint = text.find('.') != std::string::npos;
+    const bool hasExponent = text.find_first_of("eE") != std::string::npos;
+    if (hasPoint && !hasExponent) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    std::erase(text, ' ');
+    return text.empty() ? "0" : text;
+}
+
+std::string FormatStationLabel(double x) {
+    const double sign = x >= 0 ? 1 : -1;
+    const double hundreds = std::trunc((x + sign * 0.001) / 100);
+    const double rest = x - 100 * hundreds;
+    if (std::fabs(rest) < 1) {
+        // nearbyint rounds halves to even; adding 0 turns a negative zero into "0".
+        const double whole = std::nearbyint((x + 0.001) / 100) + 0.0;
+        return FormatNumber(40, 0, whole);
+    }
+    const std::string digits = FormatNumberTrimmed(10, 2, std::fabs(rest));
+    if (rest >= 9.9) {
+        return "+" + digits;
+    }
+    if (rest <= -9.9) {
+        return "-" + digits;
+    }
+    return (rest >= 0 ? "+0" : "-0") + digits;
+}
+
 }  // namespace brenvale

@@ -42,6 +42,32 @@ double NthWordAsNumber(std::string_view line, int n) {
     return *value;
 }
 
+int NthWordAsInteger(std::string_view line, int n) {
+    const std::string word = NthWord(line, n);
+    if (word.empty()) {
+        return 0;
+    }
+    const auto value = TryParseInteger(word);
+    if (!value) {
+        RaiseMessage("Can not assign an interger from " + word + " ");
+    }
+    return *value;
+}
+
+int WordCount(std::string_view text) {
+    int count = 0;
+    bool inWord = false;
+    for (const char c : text) {
+        if (c == ' ') {
+            inWord = false;
+        } else if (!inWord) {
+            inWord = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
 bool LooksNumeric(std::string_view word) {
     size_t first = 0;
     size_t last = word.size();

@@ -13,6 +13,13 @@ std::string NthWord(std::string_view line, int n);
 // "Can not assign a double from " + word + " ".
 double NthWordAsNumber(std::string_view line, int n);
 
+// The n-th word as an integer: 0 when missing; a word that is not a (32-bit) integer raises
+// "Can not assign an interger from " + word + " ".
+int NthWordAsInteger(std::string_view line, int n);
+
+// The number of words (maximal runs of characters other than the space character).
+int WordCount(std::string_view text);
+
 // A loose test used to pick number lines out of a report: sign, point or digit first, then
 // points and digits only (no exponent).
 bool LooksNumeric(std::string_view word);

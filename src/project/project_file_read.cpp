@@ -6,7 +6,7 @@
 #include "common/number_parse.h"
 #include "common/words.h"
 #include "project/project_file.h"
-#include "project/safe_file.h"
+#include "common/safe_file.h"
 
 namespace brenvale {
 

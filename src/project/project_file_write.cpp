@@ -3,7 +3,7 @@
 #include "common/error.h"
 #include "common/number_parse.h"
 #include "project/project_file.h"
-#include "project/safe_file.h"
+#include "common/safe_file.h"
 
 namespace brenvale {
 

@@ -1,4 +1,4 @@
-#include "project/safe_file.h"
+#include "common/safe_file.h"
 
 #include <atomic>
 #include <cerrno>

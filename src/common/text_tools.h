@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brenvale {
+
+// The text with every space character removed.
+std::string RemoveSpaces(std::string_view text);
+
+// Every occurrence of From replaced by To, scanning left to right and going on after the
+// inserted text, so occurrences never overlap: ",,," with ",," -> ",0," gives ",0,,".
+// Letter case matters; an empty From changes nothing.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// 1-based position of the last occurrence of Sub, occurrences found from the left without
+// overlap; 0 when there is none (or Sub is empty).
+int LastPosition(std::string_view sub, std::string_view text);
+
+// True when every character is a decimal digit (also for the empty text).
+bool IsDigits(std::string_view text);
+
+// The text with the letters a-z turned into A-Z; other bytes stay as they are, whatever the
+// locale.
+std::string UpperCaseAscii(std::string_view text);
+
+// The text without the spaces, tabs and other control characters (codes up to 32) around it.
+std::string Trim(std::string_view text);
+
+}  // namespace brenvale

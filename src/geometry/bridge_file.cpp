@@ -1,0 +1,104 @@
+#include "geometry/bridge_file.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/error.h"
+#include "common/number_parse.h"
+#include "common/safe_file.h"
+#include "common/words.h"
+
+namespace brenvale {
+
+namespace {
+
+// The counts are read as integers separated by blanks (spaces or tabs).
+std::vector<std::string> BlankSeparatedWords(std::string_view line) {
+    std::vector<std::string> words;
+    size_t pos = 0;
+    while (true) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string_view::npos) {
+            return words;
+        }
+        const size_t end = std::min(line.find_first_of(" \t", pos), line.size());
+        words.emplace_back(line.substr(pos, end - pos));
+        pos = end;
+    }
+}
+
+int ReadCount(const std::string& line, const std::vector<std::string>& words, size_t index) {
+    const auto count = index < words.size() ? TryParseInteger(words[index]) : std::nullopt;
+    if (!count || *count < 0) {
+        RaiseMessage("Invalid row counts in the bridge/roadway file: \"" + line + "\"");
+    }
+    return *count;
+}
+
+void CheckRowCount(int count) {
+    if (count > BridgeGridRows) {
+        RaiseMessage("Too many rows in the bridge/roadway file: " + std::to_string(count) +
+                     " (at most " + std::to_string(BridgeGridRows) + ")");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> BridgeFileLines(const BridgeRoadwayTexts& texts) {
+    const BridgeData data = CollectBridgeData(texts);
+    std::vector<std::string> lines;
+    lines.push_back(std::to_string(data.SectionCount()) + " " + std::to_string(data.DeckCount()));
+    for (int i = 0; i < data.SectionCount(); ++i) {
+        const SectionRowText& row = texts.Section[i];
+        lines.push_back(row.Station + " " + row.Elevation);
+    }
+    for (int i = 0; i < data.DeckCount(); ++i) {
+        const DeckRowText& row = texts.Deck[i];
+        lines.push_back(row.Station + " " + row.HighChord + " " + row.LowChord);
+    }
+    return lines;
+}
+
+std::string BridgeFileText(const BridgeRoadwayTexts& texts) {
+    std::string text;
+    for (const std::string& line : BridgeFileLines(texts)) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+void WriteBridgeFile(const std::string& fileName, const BridgeRoadwayTexts& texts) {
+    WriteFileSafely(fileName, BridgeFileText(texts));
+}
+
+BridgeRoadwayTexts ReadBridgeText(const std::string& text) {
+    const std::vector<std::string> lines = SplitLines(text);
+    const std::string countsLine = lines.empty() ? std::string() : lines[0];
+    const std::vector<std::string> words = BlankSeparatedWords(countsLine);
+    const int sectionCount = ReadCount(countsLine, words, 0);
+    const int deckCount = ReadCount(countsLine, words, 1);
+    CheckRowCount(sectionCount);
+    CheckRowCount(deckCount);
+
+    // A file that ends early leaves the rest of the rows empty.
+    size_t next = 1;
+    const auto nextLine = [&]() -> std::string {
+        return next < lines.size() ? lines[next++] : std::string();
+    };
+    BridgeRoadwayTexts texts;
+    for (int i = 0; i < sectionCount; ++i) {
+        const std::string line = nextLine();
+        texts.Section.push_back({NthWord(line, 1), NthWord(line, 2)});
+    }
+    for (int i = 0; i < deckCount; ++i) {
+        const std::string line = nextLine();
+        texts.Deck.push_back({NthWord(line, 1), NthWord(line, 2), NthWord(line, 3)});
+    }
+    return texts;
+}
+
+BridgeRoadwayTexts ReadBridgeFile(const std::string& fileName) {
+    return ReadBridgeText(ReadWholeFile(fileName));
+}
+
+}  // namespace brenvale

@@ -1,0 +1,129 @@
+#include <string>
+#include <vector>
+
+#include "common/error.h"
+#include "common/number_parse.h"
+#include "common/text_tools.h"
+#include "common/words.h"
+#include "geometry/hecras_geometry.h"
+#include "geometry/hecras_text.h"
+
+namespace brenvale {
+
+namespace {
+
+// Upstream and downstream deck point counts from the deck's value line
+// "30,40,2.6,0, 6, 6, , , 0.95, 0, 2,2,,": an empty field (",,") counts as 0 so that the
+// counts stay words 5 and 6.
+void DeckCounts(std::string_view valueLine, long long& numUp, long long& numDown) {
+    const std::string line = ReplaceAll(ReplaceAll(valueLine, ",,", ",0,"), ",", " ");
+    numUp = NthWordAsInteger(line, 5);
+    numDown = NthWordAsInteger(line, 6);
+}
+
+std::vector<std::string_view> ReadLines(HecRasLines& lines, long long count) {
+    std::vector<std::string_view> block;
+    for (long long i = 0; i < count && !lines.AtEnd(); ++i) {
+        block.push_back(lines.Next());
+    }
+    return block;
+}
+
+// The column of value k (1-based) in a block of ten 8-character fields to a line.
+size_t ValueColumn(size_t k) {
+    return 8 * ((k - 1) % 10) + 1;
+}
+
+// A chord value of a deck block; blank or missing gives 0.
+double ChordValue(const std::vector<std::string_view>& block, size_t k) {
+    const size_t line = (k - 1) / 10;
+    if (line >= block.size() || FieldText(block[line], ValueColumn(k)).empty()) {
+        return 0;
+    }
+    return FieldNumber(block[line], ValueColumn(k));
+}
+
+// The downstream deck: three blocks (stations, high chords, low chords) of LinesDown lines.
+// The stations present give the points; the chords are read at the same positions.
+void ReadDownstreamDeck(HecRasLines& lines, long long numDown, TVertList& deckHigh,
+                        TVertList& deckLow) {
+    const long long blockLines = BlockLines(numDown, 10);
+    const std::vector<std::string_view> stationLines = ReadLines(lines, blockLines);
+    const std::vector<std::string_view> highLines = ReadLines(lines, blockLines);
+    const std::vector<std::string_view> lowLines = ReadLines(lines, blockLines);
+    std::vector<double> stations;
+    size_t count = 0;
+    for (const std::string_view line : stationLines) {
+        for (size_t t = 1; t <= 10; ++t) {
+            const size_t column = 8 * t - 7;
+            double station = 0;
+            if (!FieldText(line, column).empty()) {
+                station = FieldNumber(line, column);
+                ++count;
+            }
+            stations.push_back(station);
+        }
+    }
+    for (size_t k = 1; k <= count; ++k) {
+        deckHigh.AddPoint(stations[k - 1], ChordValue(highLines, k));
+        deckLow.AddPoint(stations[k - 1], ChordValue(lowLines, k));
+    }
+}
+
+// The cross-section after the bridge: the next node header, then its "#STA/ELEV=" line and
+// its pairs.
+void ReadDownstreamSection(HecRasLines& lines, TVertList& section) {
+    const auto findLine = [&lines](auto matches) {
+        while (!lines.AtEnd()) {
+            const std::string_view line = lines.Next();
+            if (matches(line)) {
+                return line;
+            }
+        }
+        RaiseMessage("Can not find the downstream section");
+    };
+    findLine([](std::string_view line) { return Contains(line, "TYPE RM LENGTH"); });
+    const std::string_view countLine =
+        findLine([](std::string_view line) { return line.starts_with("#STA/ELEV="); });
+    const long long count = ParseInteger(Trim(countLine.substr(countLine.find('=') + 1)));
+    for (long long i = 0; i < BlockLines(count, 5); ++i) {
+        if (lines.AtEnd()) {
+            RaiseMessage("Can not find the downstream section");
+        }
+        for (const auto& [station, elevation] : StationElevationPairs(lines.Next())) {
+            section.AddPoint(station, elevation);
+        }
+    }
+}
+
+}  // namespace
+
+void THECRasGeometry::ReadBridge(int index, TVertList& deckHigh, TVertList& deckLow,
+                                 TVertList& section) const {
+    deckHigh.ClearAll();
+    deckLow.ClearAll();
+    section.ClearAll();
+    HecRasLines lines(GeometryFile);
+    const std::string notFound = "Can not find the bridge/culvert data in : " + GeometryFile;
+    if (index < 1) {
+        RaiseMessage(notFound);
+    }
+    int count = 0;
+    while (count < index) {
+        if (lines.AtEnd()) {
+            RaiseMessage(notFound);
+        }
+        if (Contains(lines.Next(), "BRIDGE CULVERT")) {
+            ++count;
+        }
+    }
+    lines.Skip(1);  // the header line naming the deck's fields
+    long long numUp = 0;
+    long long numDown = 0;
+    DeckCounts(lines.Next(), numUp, numDown);
+    lines.Skip(3 * BlockLines(numUp, 10));
+    ReadDownstreamDeck(lines, numDown, deckHigh, deckLow);
+    ReadDownstreamSection(lines, section);
+}
+
+}  // namespace brenvale

@@ -1,0 +1,65 @@
+#include "geometry/hecras_import.h"
+
+#include "common/error.h"
+#include "common/number_format.h"
+
+namespace brenvale {
+
+namespace {
+
+void CheckFitsGrid(int count, const char* table) {
+    if (count > BridgeGridRows) {
+        RaiseMessage(std::string("Too many rows for the ") + table + " table: " +
+                     std::to_string(count) + " (at most " + std::to_string(BridgeGridRows) + ")");
+    }
+}
+
+std::string GridNumber(double x) {
+    return FormatNumber(10, 2, x);
+}
+
+}  // namespace
+
+std::vector<std::string> BridgeStationChoices(const THECRasGeometry& geometry) {
+    std::vector<std::string> choices;
+    for (int i = 0; i < geometry.BridgeStations.Count(); ++i) {
+        choices.push_back(FormatNumberTrimmed(12, 4, geometry.BridgeStations.GetValue(i)));
+    }
+    return choices;
+}
+
+std::optional<int> BridgeWithoutChoice(const THECRasGeometry& geometry) {
+    const int count = geometry.BridgeStations.Count();
+    if (count == 0) {
+        RaiseMessage("No bridge found!");
+    }
+    if (count == 1) {
+        return 1;
+    }
+    return std::nullopt;
+}
+
+int BridgeIndexAtStation(const THECRasGeometry& geometry, double riverStation) {
+    return geometry.BridgeStations.IndexOfValue(riverStation, 0.0005) + 1;
+}
+
+BridgeRoadwayTexts ImportBridgeTexts(const THECRasGeometry& geometry, int index) {
+    TVertList deckHigh;
+    TVertList deckLow;
+    TVertList section;
+    geometry.ReadBridge(index, deckHigh, deckLow, section);
+    CheckFitsGrid(section.Count(), "stream section");
+    CheckFitsGrid(deckHigh.Count(), "bridge deck");
+    BridgeRoadwayTexts texts;
+    for (const TVertix& point : section.Vertices()) {
+        texts.Section.push_back({GridNumber(point.X), GridNumber(point.Y)});
+    }
+    for (int i = 0; i < deckHigh.Count(); ++i) {
+        const TVertix& high = deckHigh.GetVertex(i);
+        texts.Deck.push_back(
+            {GridNumber(high.X), GridNumber(high.Y), GridNumber(deckLow.GetVertex(i).Y)});
+    }
+    return texts;
+}
+
+}  // namespace brenvale

@@ -1,0 +1,66 @@
+#include <string>
+
+#include "common/text_tools.h"
+#include "common/words.h"
+#include "geometry/hecras_geometry.h"
+#include "geometry/hecras_text.h"
+
+namespace brenvale {
+
+namespace {
+
+const char* const NodeKey = "TYPE RM LENGTH";
+const char* const BridgeKey = "BRIDGE CULVERT";
+const char* const SectionKey = "#STA/ELEV";
+
+// The river station of a node header "Type RM Length L Ch R = 1 ,5.99    ,440,600,400": with
+// commas and stars made spaces, word 9 (after the seven header words and the node type). The
+// reach length in word 11 must be a number too.
+double NodeStation(std::string_view header) {
+    const std::string line = ReplaceAll(ReplaceAll(header, ",", " "), "*", " ");
+    const double station = NthWordAsNumber(line, 9);
+    NthWordAsNumber(line, 11);
+    return station;
+}
+
+// A cross-section's station-elevation block: its values must be numbers; it and the two lines
+// after it are passed over.
+void PassSectionBlock(std::string_view countLine, HecRasLines& lines) {
+    const long long count = NthWordAsInteger(ReplaceAll(countLine, "=", " "), 2);
+    for (long long i = 0; i < BlockLines(count, 5) && !lines.AtEnd(); ++i) {
+        StationElevationPairs(lines.Next());
+    }
+    lines.Skip(2);
+}
+
+}  // namespace
+
+void THECRasGeometry::ScanGeometry() {
+    HecRasLines lines(GeometryFile);
+    std::string_view line;
+    while (!lines.AtEnd()) {
+        line = lines.Next();
+        // A node header. A node with neither a section nor a bridge (a lateral weir, say) ends
+        // at the next header, so a bridge never takes the station of the node before it.
+        while (Contains(line, NodeKey)) {
+            const double station = NodeStation(line);
+            line = {};
+            while (!lines.AtEnd()) {
+                line = lines.Next();
+                if (Contains(line, NodeKey)) {
+                    break;
+                }
+                if (Contains(line, BridgeKey)) {
+                    BridgeStations.AddValue(station);
+                    break;
+                }
+                if (Contains(line, SectionKey)) {
+                    PassSectionBlock(line, lines);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace brenvale
