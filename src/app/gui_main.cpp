@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     window.show();
+    // Without a window manager to keep it on top, the splash would now be under the window.
+    if (splash) {
+        splash->raise();
+    }
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) {
         window.OpenProjectCommand(args[1]);

@@ -39,7 +39,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutForm");
     setWindowTitle("About");
     setModal(false);
-    resize(520, 440);
+    resize(560, 500);
 
     auto* outer = new QVBoxLayout(this);
     auto* heading = new QLabel("Brenvale2Scour Program");
@@ -59,6 +59,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     auto* text = new QPlainTextEdit(AboutText);
     text->setObjectName("Memo1");
     text->setReadOnly(true);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(text, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -35,6 +35,8 @@ void PaintFarShore(QPainter& p) {
     hills.lineTo(PictureWidth, WaterLevel);
     hills.closeSubpath();
     p.fillPath(hills, QColor(126, 152, 120));
+    // The basin behind the road, seen through the bridge opening.
+    p.fillRect(0, 178, PictureWidth, WaterLevel - 178, QColor(92, 146, 186));
 }
 
 void PaintWater(QPainter& p) {
@@ -76,9 +78,9 @@ void PaintCrossing(QPainter& p) {
     p.setBrush(road);
     p.drawRect(QRectF(0, roadTop - 4, PictureWidth, 5));
     p.setBrush(QColor(205, 205, 200));
-    p.drawRect(QRectF(bridgeLeft, roadTop - 4, bridgeRight - bridgeLeft, 9));
-    for (int x = bridgeLeft + 30; x < bridgeRight - 10; x += 35) {
-        p.drawRect(QRectF(x, roadTop + 5, 5, WaterLevel - roadTop - 1));
+    p.drawRect(QRectF(bridgeLeft, roadTop - 5, bridgeRight - bridgeLeft, 10));
+    for (int x = bridgeLeft + 22; x < bridgeRight - 14; x += 26) {
+        p.drawRect(QRectF(x, roadTop + 5, 4, WaterLevel - roadTop - 1));
     }
     p.setPen(QPen(QColor(230, 230, 226), 1));
     p.drawLine(QPointF(0, roadTop - 7), QPointF(PictureWidth, roadTop - 7));
