@@ -124,7 +124,9 @@ HydrographInputTexts TTR20Form::InputTexts() const {
     for (size_t i = 0; i < fields_.size(); ++i) {
         texts.*Fields[i].Text = fields_[i]->text().toStdString();
     }
-    texts.Region = RegionIndexOfText(region_->currentText().toStdString());
+    // A typed name counts in any letter case, as the list's own completion offers it; a text
+    // that names no region selects nothing.
+    texts.Region = region_->findText(region_->currentText(), Qt::MatchFixedString) + 1;
     texts.Metric = !main_.EnglishUnitsSelected();
     return texts;
 }

@@ -106,6 +106,11 @@ TEST_F(HydrographFormTest, RegionAndTypedRegionScaleThePeak) {
     Regions()->setCurrentIndex(4);  // Appalachian, 460 / 484 of Piedmont
     Generate();
     EXPECT_EQ(FormField("QpEd")->text(), "1406.51");
+    // A region typed in another letter case is that region.
+    Regions()->setCurrentIndex(0);
+    Regions()->setEditText("appalachian");
+    Generate();
+    EXPECT_EQ(FormField("QpEd")->text(), "1406.51");
     // A typed text that names no region: K = 284 as the coastal plains.
     Regions()->setEditText("Coastal");
     Generate();
