@@ -29,8 +29,13 @@ const char* const DisclaimerText =
 
 }  // namespace
 
-TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, const TProgramPlace& place, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), place_(place), fields_(MainFields.size()) {
+TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgramPlace& place,
+                             QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      help_(help),
+      place_(place),
+      fields_(MainFields.size()) {
     setObjectName("BrenvaleMain");
     BuildMenus();
     BuildTabs();
@@ -38,6 +43,7 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, const TProgramPlace& place, QWid
     recentFiles_ = new TMruMenu(fileMenu_, objectName(), this);
     connect(recentFiles_, &TMruMenu::SelectFile, this, &TBrenvaleMain::AddFileMenuSelectFile);
     connect(overrideVc_, &QCheckBox::toggled, this, &TBrenvaleMain::chkBridgeVcChange);
+    InstallHelpKey(this, [this](const QString& keyword) { ShowHelpPage(keyword); });
 
     // A fresh window: the default texts, English units, constant discharge, no override.
     englishUnits_->setChecked(true);
@@ -90,7 +96,7 @@ void TBrenvaleMain::SetCaption(const QString& caption) {
 }
 
 void TBrenvaleMain::ShowError(const QString& message) {
-    dialogs_.ShowMessage(this, TDialogs::MessageKind::Error, place_.ExecutableName, message);
+    ShowErrorOver(this, message);
 }
 
 bool TBrenvaleMain::Ask(const QString& question) {

@@ -3,11 +3,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "project/project.h"
 #include "ui/dialogs.h"
+#include "ui/help.h"
 #include "ui/program_place.h"
 
 class QAction;
@@ -26,19 +28,26 @@ class QTabWidget;
 namespace brenvale {
 
 class ReportWriter;
+class TAboutForm;
+class TAreaForm;
 class TDataGrid;
+class TDisclaimerForm;
 class TMruMenu;
+class TOrificeForm;
+class TTR20Form;
 struct TGridSpec;
 
 // The program's main window: the project's inputs on five data tabs, the report on the
-// "Output" tab, the File and Run commands, the recent files and the check for unsaved changes
-// when it closes. The project's texts live in the controls; a command copies them into the
-// project, calls the layers below and shows what they return.
+// "Output" tab, the File, Run, Tools and Help commands, the recent files and the check for
+// unsaved changes when it closes. The project's texts live in the controls; a command copies
+// them into the project, calls the layers below and shows what they return. The dialogs it
+// opens are created on first use and kept.
 class TBrenvaleMain : public QMainWindow {
     Q_OBJECT
 
   public:
-    TBrenvaleMain(TDialogs& dialogs, const TProgramPlace& place, QWidget* parent = nullptr);
+    TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgramPlace& place,
+                  QWidget* parent = nullptr);
     ~TBrenvaleMain() override;
 
     // The create handler: reads the settings, asks the disclaimer question when they ask for
@@ -63,10 +72,40 @@ class TBrenvaleMain : public QMainWindow {
     void Run1ClickClick();
     void Run2ClickClick();
 
+    // Tools menu.
+    void BridgeOpeningArea1Click();
+    void BasinSurfaceArea1Click();
+    void BridgeOrificeFlow1Click();
+
+    // Help menu.
+    void Howtousehelp1Click();
+    void Glossary1Click();
+    void mnuBrenvaleIntroClick();
+    void mnuBrenvaleScourIntroClick();
+    void Summary1Click();
+    void About1Click();
+    void RevisionHistory1Click();
+
     // Buttons.
+    void Button5Click();   // Generate Hydrograph...
+    void Button13Click();  // DISCLAIMER
     void Button14Click();  // Cd default
     void Button8Click();   // Cw default
     void chkBridgeVcChange(bool checked);
+
+    // What the dialogs use of the window.
+    bool EnglishUnitsSelected() const;
+    TDataGrid& HydrographGrid() { return *hydrographGrid_; }
+    // Copies the window's texts into the project and hands it to compute, which collects it.
+    // The defaults that collection gives blank Cd and Cw fields are written back to the window
+    // however compute ends; its error goes on to the caller.
+    void ComputeOnWindowProject(const std::function<void(ProjectInputs&, ProjectData&)>& compute);
+    // The error box and the information box of the program, over the given window.
+    void ShowErrorOver(QWidget* window, const QString& message);
+    void ShowInformationOver(QWidget* window, const QString& title, const QString& text);
+    // Opens the help page of a keyword such as "HTML/TH2004.html"; a missing page or browser
+    // is reported in the error box over the given window.
+    void ShowHelpPage(const QString& keyword, QWidget* over = nullptr);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +115,8 @@ class TBrenvaleMain : public QMainWindow {
 
     // Layout, one function per tab and menu, so that later commands join where they belong.
     void BuildMenus();
+    void BuildToolsMenu();
+    void BuildHelpMenu();
     void BuildTabs();
     QWidget* BuildProjectTab();
     QWidget* BuildStreamFlowTab();
@@ -120,12 +161,15 @@ class TBrenvaleMain : public QMainWindow {
     QString FileFolder() const;
 
     TDialogs& dialogs_;
+    THelpOpener& help_;
     TProgramPlace place_;
     Project project_;
     bool initialised_ = false;
 
     QMenu* fileMenu_ = nullptr;
     QMenu* runMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;  // "Generate Bridge/Roadway Data" joins the calculators here
+    QMenu* helpMenu_ = nullptr;
     QAction* exitAction_ = nullptr;
     TMruMenu* recentFiles_ = nullptr;
     QTabWidget* pages_ = nullptr;
@@ -150,6 +194,13 @@ class TBrenvaleMain : public QMainWindow {
     QBoxLayout* hydrographButtons_ = nullptr;
     QBoxLayout* bridgeButtons_ = nullptr;
     QBoxLayout* roadwayButtons_ = nullptr;
+
+    // The dialogs, created on first use and kept; the window owns them as its children.
+    TTR20Form* tr20Form_ = nullptr;
+    TAreaForm* areaForm_ = nullptr;
+    TOrificeForm* orificeForm_ = nullptr;
+    TAboutForm* aboutForm_ = nullptr;
+    TDisclaimerForm* disclaimerForm_ = nullptr;
 };
 
 // One place per command catches its error and shows the error box; the window stays as the

@@ -17,6 +17,7 @@
 
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
+#include "ui/help.h"
 #include "ui/main_fields.h"
 
 namespace brenvale {
@@ -35,6 +36,7 @@ TGridSpec HydrographGridSpec() {
     spec.ColumnHints = {"Time from the starting of storm rainfall in hour",
                         "Hydrograph discharge at the given time"};
     spec.AccessibleName = "Stream flow hydrograph";
+    spec.HelpKeyword = "HTML/TH2011.html";
     return spec;
 }
 
@@ -48,6 +50,7 @@ TGridSpec BasinGridSpec() {
     spec.ColumnHints = {"Elevation at which the basin area is known",
                         "Basin surface area at the given elevation"};
     spec.AccessibleName = "Tidal basin surface area rating table";
+    spec.HelpKeyword = "HTML/TH2013.html";
     spec.Hint = "Tidal basin storage data as elevation-area pairs";
     return spec;
 }
@@ -62,6 +65,7 @@ TGridSpec BridgeGridSpec() {
     spec.ColumnHints = {"Elevation at which the bridge open area is known",
                         "Bridge open area at the given elevation"};
     spec.AccessibleName = "Bridge opening area rating table";
+    spec.HelpKeyword = "HTML/TH2015.html";
     spec.Hint = "Bridge opening elevation-flow area data";
     return spec;
 }
@@ -77,6 +81,7 @@ TGridSpec RoadwayGridSpec() {
         "Roadway profile station in decimal ft/m at which rodaway elevation is known",
         "Roadway elevation in ft/m at given station"};
     spec.AccessibleName = "Roadway profile";
+    spec.HelpKeyword = "HTML/TH2018.html";
     return spec;
 }
 
@@ -135,6 +140,9 @@ void TBrenvaleMain::BuildMenus() {
     QAction* scour = runMenu_->addAction("Brenvale Scour");
     scour->setObjectName("Run2Click");
     connect(scour, &QAction::triggered, this, &TBrenvaleMain::Run2ClickClick);
+
+    BuildToolsMenu();
+    BuildHelpMenu();
 }
 
 void TBrenvaleMain::BuildTabs() {
@@ -157,6 +165,7 @@ QLineEdit* TBrenvaleMain::AddField(QGridLayout* layout, int row, int column, con
     auto* edit = new QLineEdit;
     edit->setObjectName(spec.Name);
     edit->setStatusTip(spec.Hint);
+    SetHelpKeyword(edit, spec.HelpKeyword);
     auto* label = new QLabel(spec.Label);
     label->setBuddy(edit);
     layout->addWidget(label, row, column);
@@ -212,6 +221,7 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
     overrideVc_->setObjectName("chkBridgeVc");
     overrideVc_->setStatusTip(
         "Override the critical velocity at bridge section calculated by the program");
+    SetHelpKeyword(overrideVc_, "HTML/OverrideCV.html");
     soilLayout->addWidget(overrideVc_, 0, 0, 1, 2);
     AddField(soilLayout, 1, 0, "txtVcSoil")->setFixedWidth(NumberFieldWidth);
     right->addWidget(soil);
@@ -220,9 +230,11 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
     columns->addStretch(1);
     outer->addLayout(columns, 1);
 
-    // "DISCLAIMER" joins this row.
     projectButtons_ = new QHBoxLayout;
     projectButtons_->addStretch(1);
+    QPushButton* disclaimer = MakeButton("Button13", "DISCLAIMER");
+    connect(disclaimer, &QPushButton::clicked, this, &TBrenvaleMain::Button13Click);
+    projectButtons_->addWidget(disclaimer);
     outer->addLayout(projectButtons_);
     return page;
 }
@@ -291,9 +303,11 @@ QWidget* TBrenvaleMain::BuildStreamFlowTab() {
                                       "Input stream hydrograph as time-dischrage pairs");
     auto* hydrographLayout = new QVBoxLayout(hydrograph);
     hydrographGrid_ = MakeGrid(HydrographGridSpec());
-    // "Generate Hydrograph..." joins these buttons.
     hydrographButtons_ =
         RowButtons(hydrographGrid_, "Button6", "Insert row", "Button7", "Delete row");
+    QPushButton* generate = MakeButton("Button5", "Generate Hydrograph...");
+    connect(generate, &QPushButton::clicked, this, &TBrenvaleMain::Button5Click);
+    hydrographButtons_->addWidget(generate);
     hydrographLayout->addWidget(GridWithButtons(hydrographGrid_, hydrographButtons_));
     outer->addWidget(hydrograph, 1);
     return page;

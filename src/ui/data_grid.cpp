@@ -11,6 +11,7 @@
 
 #include "common/error.h"
 #include "common/number_parse.h"
+#include "ui/help.h"
 
 namespace brenvale {
 
@@ -46,6 +47,9 @@ TDataGrid::TDataGrid(const TGridSpec& spec, QWidget* parent)
     setAccessibleName(spec.AccessibleName);
     if (!spec.Hint.isEmpty()) {
         setStatusTip(spec.Hint);
+    }
+    if (!spec.HelpKeyword.isEmpty()) {
+        SetHelpKeyword(this, spec.HelpKeyword);
     }
     setModel(&model_);
     verticalHeader()->hide();

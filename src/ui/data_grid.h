@@ -20,6 +20,7 @@ struct TGridSpec {
     QStringList ColumnHints;  // columns 1 and 2
     QString AccessibleName;   // what assistive technology reads for the grid
     QString Hint;             // the grid's own hint (empty when its group carries it)
+    QString HelpKeyword;      // the page F1 opens ("HTML/TH2011.html")
 };
 
 // A project table edited as text: a row-number column and two value columns. Besides the

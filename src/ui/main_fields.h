@@ -8,14 +8,15 @@
 namespace brenvale {
 
 // One edit field of the main window: its control name, its label (with the accelerator that
-// reaches it), its status-bar hint, the input text it holds, and whether the close check
-// watches the user's edits of it.
+// reaches it), its status-bar hint, the input text it holds, whether the close check watches
+// the user's edits of it, and the help page F1 opens.
 struct TFieldSpec {
     const char* Name;
     const char* Label;
     const char* Hint;
     std::string ProjectInputs::*Text;
     bool Watched;
+    const char* HelpKeyword;
 };
 
 extern const std::array<TFieldSpec, 16> MainFields;

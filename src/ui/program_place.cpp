@@ -39,6 +39,7 @@ TProgramPlace ThisProgramPlace() {
     TProgramPlace place;
     place.ApplicationFolder = WithSlash(QCoreApplication::applicationDirPath());
     place.ExecutableName = QFileInfo(executable).completeBaseName();
+    place.HelpFolder = place.ApplicationFolder + "help/";
     place.SettingsFile =
         ChooseSettingsFile(place.ApplicationFolder, executable,
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

@@ -5,11 +5,12 @@
 namespace brenvale {
 
 // Where the running program lives: its folder (the open and save dialogs start there), its
-// name (the message boxes' title) and its settings file.
+// name (the message boxes' title), its settings file and its help pages.
 struct TProgramPlace {
     QString ApplicationFolder;  // ends with a '/'
     QString ExecutableName;     // the executable's file name without its extension
     QString SettingsFile;
+    QString HelpFolder;  // the "help" folder beside the executable, ends with a '/'
 };
 
 // The settings file is named like the executable with ".INI" for its extension and lives in

@@ -18,6 +18,7 @@ WindowTest::WindowTest() {
     place_.ApplicationFolder = dir_.path() + "/";
     place_.ExecutableName = "brenvale";
     place_.SettingsFile = dir_.path() + "/brenvale.INI";
+    place_.HelpFolder = QString(BRENVALE_SOURCE_DIR) + "/help/";
 }
 
 TBrenvaleMain& WindowTest::Window() {
@@ -29,7 +30,7 @@ TBrenvaleMain& WindowTest::Window() {
 
 TBrenvaleMain& WindowTest::Restart(bool* started) {
     window_.reset();
-    window_ = std::make_unique<TBrenvaleMain>(dialogs_, place_);
+    window_ = std::make_unique<TBrenvaleMain>(dialogs_, help_, place_);
     const bool created = window_->FormCreate();
     if (started != nullptr) {
         *started = created;

@@ -8,9 +8,17 @@
 #include <memory>
 
 #include "project/project.h"
+#include "recording_help.h"
 #include "scripted_dialogs.h"
 #include "ui/brenvale_main.h"
 #include "ui/program_place.h"
+
+#include <ostream>
+
+// Test failures print a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 class QAbstractButton;
 class QAction;
@@ -22,7 +30,7 @@ namespace brenvale {
 class TDataGrid;
 
 // A main window in its own temporary folder (which holds its settings file too), answered by
-// scripted dialogs.
+// scripted dialogs; its help pages are those of the source tree, opened by a recording opener.
 class WindowTest : public ::testing::Test {
   protected:
     WindowTest();
@@ -51,6 +59,7 @@ class WindowTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     TScriptedDialogs dialogs_;
+    TRecordingHelpOpener help_;
     TProgramPlace place_;
     std::unique_ptr<TBrenvaleMain> window_;
 };

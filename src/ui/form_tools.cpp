@@ -1,0 +1,57 @@
+#include "ui/form_tools.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace brenvale {
+
+namespace {
+
+constexpr int NumberFieldWidth = 120;
+
+}  // namespace
+
+QPushButton* MakeButton(const char* name, const char* text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* MakeResultField(const char* name) {
+    QLineEdit* field = MakeNumberField(name);
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+    field->setPalette(palette);
+    QFont font = field->font();
+    font.setBold(true);
+    field->setFont(font);
+    return field;
+}
+
+QLineEdit* MakeNumberField(const char* name) {
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setAlignment(Qt::AlignRight);
+    field->setFixedWidth(NumberFieldWidth);
+    return field;
+}
+
+QLabel* MakeLabel(const char* text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void ShowModeless(QWidget* dialog) {
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+}  // namespace brenvale
