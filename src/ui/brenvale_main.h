@@ -26,6 +26,7 @@ class QTabWidget;
 namespace brenvale {
 
 class ReportWriter;
+class TBridgeForm;
 class TDataGrid;
 class TMruMenu;
 struct TGridSpec;
@@ -63,9 +64,14 @@ class TBrenvaleMain : public QMainWindow {
     void Run1ClickClick();
     void Run2ClickClick();
 
+    // Tools menu.
+    void ImportBridgeDatafromHECRAS1Click();
+
     // Buttons.
     void Button14Click();  // Cd default
     void Button8Click();   // Cw default
+    void Button9Click();   // Bridge/Road Tool of the "Bridge Opening Data" tab
+    void Button10Click();  // Bridge/Road Tool of the "Roadway Data" tab
     void chkBridgeVcChange(bool checked);
 
   protected:
@@ -76,6 +82,7 @@ class TBrenvaleMain : public QMainWindow {
 
     // Layout, one function per tab and menu, so that later commands join where they belong.
     void BuildMenus();
+    void BuildToolsMenu();
     void BuildTabs();
     QWidget* BuildProjectTab();
     QWidget* BuildStreamFlowTab();
@@ -111,6 +118,7 @@ class TBrenvaleMain : public QMainWindow {
     bool ConfirmLeavingProject();
     void RunCommandClick(bool scour);
     void ShowReport(const ReportWriter& writer);
+    void ShowBridgeForm();
 
     // Errors and questions.
     template <typename Command>
@@ -126,6 +134,7 @@ class TBrenvaleMain : public QMainWindow {
 
     QMenu* fileMenu_ = nullptr;
     QMenu* runMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
     QAction* exitAction_ = nullptr;
     TMruMenu* recentFiles_ = nullptr;
     QTabWidget* pages_ = nullptr;
@@ -150,6 +159,9 @@ class TBrenvaleMain : public QMainWindow {
     QBoxLayout* hydrographButtons_ = nullptr;
     QBoxLayout* bridgeButtons_ = nullptr;
     QBoxLayout* roadwayButtons_ = nullptr;
+
+    // The bridge/roadway window, created on first use and kept.
+    TBridgeForm* bridgeForm_ = nullptr;
 };
 
 // One place per command catches its error and shows the error box; the window stays as the
