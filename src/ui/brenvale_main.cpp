@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "engine/report_header.h"
+#include "ui/bridge_form.h"
 #include "ui/data_grid.h"
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
@@ -109,7 +110,8 @@ void TBrenvaleMain::Exit1Click() {
 }
 
 void TBrenvaleMain::closeEvent(QCloseEvent* event) {
-    if (ConfirmLeavingProject()) {
+    // The bridge/roadway data first: when they must stay, the project is not touched.
+    if ((bridgeForm_ == nullptr || bridgeForm_->ConfirmLeavingData()) && ConfirmLeavingProject()) {
         event->accept();
     } else {
         event->ignore();

@@ -30,6 +30,7 @@ namespace brenvale {
 class ReportWriter;
 class TAboutForm;
 class TAreaForm;
+class TBridgeForm;
 class TDataGrid;
 class TDisclaimerForm;
 class TMruMenu;
@@ -85,12 +86,15 @@ class TBrenvaleMain : public QMainWindow {
     void Summary1Click();
     void About1Click();
     void RevisionHistory1Click();
+    void ImportBridgeDatafromHECRAS1Click();
 
     // Buttons.
     void Button5Click();   // Generate Hydrograph...
     void Button13Click();  // DISCLAIMER
     void Button14Click();  // Cd default
     void Button8Click();   // Cw default
+    void Button9Click();   // Bridge/Road Tool of the "Bridge Opening Data" tab
+    void Button10Click();  // Bridge/Road Tool of the "Roadway Data" tab
     void chkBridgeVcChange(bool checked);
 
     // What the dialogs use of the window.
@@ -152,6 +156,7 @@ class TBrenvaleMain : public QMainWindow {
     bool ConfirmLeavingProject();
     void RunCommandClick(bool scour);
     void ShowReport(const ReportWriter& writer);
+    void ShowBridgeForm();
 
     // Errors and questions.
     template <typename Command>
@@ -201,6 +206,8 @@ class TBrenvaleMain : public QMainWindow {
     TOrificeForm* orificeForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     TDisclaimerForm* disclaimerForm_ = nullptr;
+    // The bridge/roadway window, created on first use and kept.
+    TBridgeForm* bridgeForm_ = nullptr;
 };
 
 // One place per command catches its error and shows the error box; the window stays as the

@@ -342,8 +342,10 @@ QWidget* TBrenvaleMain::BuildBridgeTab() {
         "Bridge opening area rating table. Input as the elevation-area pairs in ascending "
         "order. The first data shall be the invert."));
     bridgeGrid_ = MakeGrid(BridgeGridSpec());
-    // "Bridge/Road Tool" joins these buttons.
     bridgeButtons_ = RowButtons(bridgeGrid_, "Button3", "Insert row", "Button4", "Delete row");
+    QPushButton* bridgeTool = MakeButton("Button9", "Bridge/Road Tool");
+    connect(bridgeTool, &QPushButton::clicked, this, &TBrenvaleMain::Button9Click);
+    bridgeButtons_->addWidget(bridgeTool);
     outer->addWidget(GridWithButtons(bridgeGrid_, bridgeButtons_), 1);
     return page;
 }
@@ -363,8 +365,10 @@ QWidget* TBrenvaleMain::BuildRoadwayTab() {
                                    "Roadway profile as station-elevation pairs");
     auto* profileLayout = new QVBoxLayout(profile);
     roadwayGrid_ = MakeGrid(RoadwayGridSpec());
-    // "Bridge/Road Tool" joins these buttons.
     roadwayButtons_ = RowButtons(roadwayGrid_, "Button11", "Insert Row", "Button12", "Delete Row");
+    QPushButton* roadwayTool = MakeButton("Button10", "Bridge/Road Tool");
+    connect(roadwayTool, &QPushButton::clicked, this, &TBrenvaleMain::Button10Click);
+    roadwayButtons_->addWidget(roadwayTool);
     profileLayout->addWidget(GridWithButtons(roadwayGrid_, roadwayButtons_));
     outer->addWidget(profile, 1);
     return page;

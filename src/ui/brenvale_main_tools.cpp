@@ -36,6 +36,8 @@ void TBrenvaleMain::BuildToolsMenu() {
             this, &TBrenvaleMain::BasinSurfaceArea1Click);
     connect(AddItem(toolsMenu_, "BridgeOrificeFlow1", "Bridge Orifice Flow"), &QAction::triggered,
             this, &TBrenvaleMain::BridgeOrificeFlow1Click);
+    connect(AddItem(toolsMenu_, "ImportBridgeDatafromHECRAS1", "Generate Bridge/Roadway Data"),
+            &QAction::triggered, this, &TBrenvaleMain::ImportBridgeDatafromHECRAS1Click);
 }
 
 void TBrenvaleMain::BuildHelpMenu() {

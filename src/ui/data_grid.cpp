@@ -17,8 +17,13 @@ namespace brenvale {
 
 namespace {
 
-bool IsEmptyRow(const GridRow& row) {
-    return IsBlank(row.Col1) && IsBlank(row.Col2);
+bool IsEmptyRow(const std::vector<std::string>& cells) {
+    for (const std::string& cell : cells) {
+        if (!IsBlank(cell)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Tab-separated lines as a spreadsheet puts them on the clipboard (any line end, an optional
@@ -56,8 +61,13 @@ TDataGrid::TDataGrid(const TGridSpec& spec, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
-    for (int column = 0; column < 3; ++column) {
-        setColumnWidth(column, spec.ColumnWidths[column]);
+    // Wide enough for the columns and the vertical scroll bar.
+    int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 2;
+    for (int column = 0; column < model_.columnCount(); ++column) {
+        const int columnWidth =
+            column < static_cast<int>(spec.ColumnWidths.size()) ? spec.ColumnWidths[column] : 100;
+        setColumnWidth(column, columnWidth);
+        width += columnWidth;
     }
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -65,9 +75,6 @@ TDataGrid::TDataGrid(const TGridSpec& spec, QWidget* parent)
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(true);
     setMouseTracking(true);
-    // Wide enough for the three columns and the vertical scroll bar.
-    const int width = spec.ColumnWidths[0] + spec.ColumnWidths[1] + spec.ColumnWidths[2] +
-                      verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 2;
     setMinimumWidth(width);
     setMaximumWidth(width);
 }
@@ -104,7 +111,7 @@ void TDataGrid::InsertRow() {
     const int column = CurrentValueColumn();
     int row = std::min(CurrentRow(), model_.rowCount());
     if (model_.rowCount() >= capacity) {
-        if (!IsEmptyRow(model_.Rows().back())) {
+        if (!IsEmptyRow(model_.Cells().back())) {
             RaiseMessage("The table is full: at most " + std::to_string(capacity) + " rows");
         }
         model_.RemoveRowAt(model_.rowCount() - 1);
@@ -181,7 +188,7 @@ void TDataGrid::Paste(const QString& text) {
     model_.AppendEmptyRows(bottom + 1 - model_.rowCount());
     int right = left;
     for (size_t i = 0; i < lines.size(); ++i) {
-        for (int j = 0; j < lines[i].size() && left + j <= 2; ++j) {
+        for (int j = 0; j < lines[i].size() && left + j < model_.columnCount(); ++j) {
             model_.SetCellText(top + static_cast<int>(i), left + j, lines[i][j]);
             right = std::max(right, left + j);
         }

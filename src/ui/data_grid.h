@@ -10,20 +10,21 @@
 
 namespace brenvale {
 
-// The shape and texts of one of the four project grids.
+// The shape and texts of a data grid (the four project grids, the bridge/roadway window's two).
 struct TGridSpec {
     QString ObjectName;    // "StringGrid1" ...
-    QStringList Headings;  // columns 0, 1, 2
+    QStringList Headings;  // columns 0, 1, 2 (3 for the bridge deck)
     int Rows = 0;          // data rows of a fresh window
     int Capacity = 0;      // the table's capacity in rows
-    int ColumnWidths[3] = {64, 100, 100};
-    QStringList ColumnHints;  // columns 1 and 2
+    // Pixels, one per heading.
+    std::vector<int> ColumnWidths = {64, 100, 100};
+    QStringList ColumnHints;  // columns 1, 2, ...
     QString AccessibleName;   // what assistive technology reads for the grid
     QString Hint;             // the grid's own hint (empty when its group carries it)
     QString HelpKeyword;      // the page F1 opens ("HTML/TH2011.html")
 };
 
-// A project table edited as text: a row-number column and two value columns. Besides the
+// A table edited as text: a row-number column and the value columns. Besides the
 // row operations it copies the selected cells as tab-separated text, pastes tab-separated rows
 // (as a spreadsheet copies them) from the current cell, and clears the selected cells.
 class TDataGrid : public QTableView {
@@ -36,6 +37,8 @@ class TDataGrid : public QTableView {
     const TGridModel& Model() const { return model_; }
     std::vector<GridRow> Rows() const { return model_.Rows(); }
     void SetRows(const std::vector<GridRow>& rows) { model_.SetRows(rows); }
+    const std::vector<std::vector<std::string>>& Cells() const { return model_.Cells(); }
+    void SetCells(const std::vector<std::vector<std::string>>& cells) { model_.SetCells(cells); }
     void WriteHeadings();
     // Empties every data row; the rows keep their numbers.
     void ClearAndRenumber() { model_.ClearRows(); }

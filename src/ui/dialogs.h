@@ -2,12 +2,14 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace brenvale {
 
-// The message boxes, questions and file dialogs a window may show. The windows receive one
-// of these, so that a test can answer them from a script instead of a person.
+// The message boxes, questions, file dialogs, input box and modal dialogs a window may show.
+// The windows receive one of these, so that a test can answer them from a script instead of a
+// person.
 class TDialogs {
   public:
     enum class MessageKind { Information, Warning, Error };
@@ -25,6 +27,13 @@ class TDialogs {
     // "Description (*.ext)" form; the save dialog asks before it overwrites a file.
     virtual QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
     virtual QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+    // A one-line input box; value holds the default text on entry and the text typed on
+    // return. False when the user cancelled (value then stays the default).
+    virtual bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                            QString& value) = 0;
+    // Runs one of the program's modal dialogs and gives its result (QDialog::Accepted or
+    // QDialog::Rejected).
+    virtual int RunModal(QDialog& dialog) = 0;
 };
 
 // The dialogs a person answers.
@@ -36,6 +45,9 @@ class TQtDialogs : public TDialogs {
                   const QString& text) override;
     QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                    QString& value) override;
+    int RunModal(QDialog& dialog) override;
 };
 
 }  // namespace brenvale

@@ -7,14 +7,18 @@
 namespace brenvale {
 
 TGridModel::TGridModel(const QStringList& headings, int rows, int capacity, QObject* parent)
-    : QAbstractTableModel(parent), headings_(headings), rows_(rows), capacity_(capacity) {}
+    : QAbstractTableModel(parent),
+      headings_(headings),
+      valueColumns_(static_cast<int>(headings.size()) - 1),
+      rows_(rows, std::vector<std::string>(valueColumns_)),
+      capacity_(capacity) {}
 
 int TGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int TGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 3;
+    return parent.isValid() ? 0 : valueColumns_ + 1;
 }
 
 QVariant TGridModel::data(const QModelIndex& index, int role) const {
@@ -67,29 +71,49 @@ QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int ro
     return {};
 }
 
+std::vector<GridRow> TGridModel::Rows() const {
+    std::vector<GridRow> rows;
+    rows.reserve(rows_.size());
+    for (const std::vector<std::string>& cells : rows_) {
+        rows.push_back({cells.at(0), cells.at(1)});
+    }
+    return rows;
+}
+
 void TGridModel::SetRows(const std::vector<GridRow>& rows) {
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(rows.size());
+    for (const GridRow& row : rows) {
+        cells.push_back({row.Col1, row.Col2});
+    }
+    SetCells(cells);
+}
+
+void TGridModel::SetCells(const std::vector<std::vector<std::string>>& cells) {
     beginResetModel();
-    rows_ = rows;
+    rows_ = cells;
+    for (std::vector<std::string>& row : rows_) {
+        row.resize(valueColumns_);
+    }
     endResetModel();
 }
 
 void TGridModel::SetHeadings(const QStringList& headings) {
     headings_ = headings;
-    emit headerDataChanged(Qt::Horizontal, 0, 2);
+    emit headerDataChanged(Qt::Horizontal, 0, valueColumns_);
 }
 
 void TGridModel::ClearRows() {
-    for (GridRow& row : rows_) {
-        row = GridRow{};
+    for (std::vector<std::string>& row : rows_) {
+        row.assign(valueColumns_, std::string());
     }
     if (!rows_.empty()) {
-        emit dataChanged(index(0, 1), index(rowCount() - 1, 2));
+        emit dataChanged(index(0, 1), index(rowCount() - 1, valueColumns_));
     }
 }
 
 QString TGridModel::CellText(int row, int column) const {
-    const GridRow& cells = rows_.at(row);
-    return QString::fromStdString(column == 1 ? cells.Col1 : cells.Col2);
+    return QString::fromStdString(rows_.at(row).at(column - 1));
 }
 
 void TGridModel::SetCellText(int row, int column, const QString& text) {
@@ -98,13 +122,12 @@ void TGridModel::SetCellText(int row, int column, const QString& text) {
 }
 
 std::string& TGridModel::Cell(int row, int column) {
-    GridRow& cells = rows_.at(row);
-    return column == 1 ? cells.Col1 : cells.Col2;
+    return rows_.at(row).at(column - 1);
 }
 
 void TGridModel::InsertEmptyRow(int row) {
     beginInsertRows(QModelIndex(), row, row);
-    rows_.insert(rows_.begin() + row, GridRow{});
+    rows_.insert(rows_.begin() + row, std::vector<std::string>(valueColumns_));
     endInsertRows();
     // The numbers of the rows below changed with their positions.
     emit dataChanged(index(row, 0), index(rowCount() - 1, 0));
@@ -125,7 +148,7 @@ void TGridModel::AppendEmptyRows(int count) {
     }
     const int first = rowCount();
     beginInsertRows(QModelIndex(), first, first + count - 1);
-    rows_.resize(rows_.size() + count);
+    rows_.resize(rows_.size() + count, std::vector<std::string>(valueColumns_));
     endInsertRows();
 }
 

@@ -8,9 +8,9 @@
 
 namespace brenvale {
 
-// The texts of one data grid: column 0 is the row number (fixed, not editable), columns 1 and
-// 2 the table's two values as typed. Rows are numbered from 1 by their position, so inserting
-// or removing a row renumbers every row.
+// The texts of one data grid: column 0 is the row number (fixed, not editable), the other
+// columns (one per heading after the first) the table's values as typed. Rows are numbered
+// from 1 by their position, so inserting or removing a row renumbers every row.
 class TGridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -25,12 +25,17 @@ class TGridModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     int Capacity() const { return capacity_; }
-    const std::vector<GridRow>& Rows() const { return rows_; }
+    // The rows of a grid of two value columns.
+    std::vector<GridRow> Rows() const;
     void SetRows(const std::vector<GridRow>& rows);
+    // The value cells of every row: element j of a row is column j + 1.
+    const std::vector<std::vector<std::string>>& Cells() const { return rows_; }
+    // Replaces every row; a row's missing cells are empty.
+    void SetCells(const std::vector<std::vector<std::string>>& cells);
     void SetHeadings(const QStringList& headings);
     // Empties every row (the number of rows stays).
     void ClearRows();
-    // Text of column 1 or 2 of a row.
+    // Text of a value column (1, 2, ...) of a row.
     QString CellText(int row, int column) const;
     void SetCellText(int row, int column, const QString& text);
     void InsertEmptyRow(int row);
@@ -41,7 +46,8 @@ class TGridModel : public QAbstractTableModel {
     std::string& Cell(int row, int column);
 
     QStringList headings_;
-    std::vector<GridRow> rows_;
+    int valueColumns_;
+    std::vector<std::vector<std::string>> rows_;
     int capacity_;
 };
 

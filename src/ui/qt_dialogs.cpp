@@ -1,4 +1,7 @@
+#include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "ui/dialogs.h"
@@ -42,6 +45,21 @@ QString TQtDialogs::OpenFileName(QWidget* parent, const QString& folder, const Q
 
 QString TQtDialogs::SaveFileName(QWidget* parent, const QString& folder, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), folder, filter);
+}
+
+bool TQtDialogs::InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                            QString& value) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, value, &ok);
+    if (ok) {
+        value = text;
+    }
+    return ok;
+}
+
+int TQtDialogs::RunModal(QDialog& dialog) {
+    return dialog.exec();
 }
 
 }  // namespace brenvale

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QtTest/QTest>
 
+#include "ui/bridge_form.h"
 #include "ui/data_grid.h"
 #include "ui/tr20_form.h"
 #include "window_fixture.h"
@@ -93,6 +94,17 @@ TEST_F(HelpTest, F1InTheHydrographDialogOpensItsFieldsPages) {
     help_.Urls.clear();
     PressF1In(form->findChild<QLineEdit*>("QpEd"));
     EXPECT_TRUE(help_.Urls.empty());
+}
+
+TEST_F(HelpTest, F1InTheBridgeRoadwayWindowOpensItsTablesPages) {
+    Window().findChild<QAction*>("ImportBridgeDatafromHECRAS1")->trigger();
+    auto* form = Window().findChild<TBridgeForm*>();
+    ASSERT_NE(form, nullptr);
+    auto* pages = form->findChild<QTabWidget*>("PageControl1");
+    PressF1In(form->findChild<TDataGrid*>("StringGrid1"));
+    pages->setCurrentIndex(1);
+    PressF1In(form->findChild<TDataGrid*>("StringGrid2"));
+    EXPECT_EQ(OpenedPages(), QStringList({"TH2027.html", "TH2028.html"}));
 }
 
 TEST_F(HelpTest, HelpMenuItemsOpenTheirPages) {

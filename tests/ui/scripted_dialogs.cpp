@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 namespace brenvale {
 
 namespace {
@@ -40,6 +42,26 @@ QString TScriptedDialogs::SaveFileName(QWidget*, const QString& folder, const QS
     LastFolder = folder;
     LastFilter = filter;
     return Next(SaveNames, QString(), "save dialog");
+}
+
+bool TScriptedDialogs::InputQuery(QWidget*, const QString& caption, const QString& prompt,
+                                  QString& value) {
+    Inputs.push_back({caption, prompt, value});
+    const std::optional<QString> answer = Next(InputTexts, std::optional<QString>(), prompt);
+    if (!answer) {
+        return false;
+    }
+    value = *answer;
+    return true;
+}
+
+int TScriptedDialogs::RunModal(QDialog& dialog) {
+    dialog.setResult(QDialog::Rejected);
+    const auto script = Next(ModalScripts, std::function<void(QDialog&)>(), dialog.windowTitle());
+    if (script) {
+        script(dialog);
+    }
+    return dialog.result();
 }
 
 std::vector<QString> TScriptedDialogs::ErrorTexts() const {

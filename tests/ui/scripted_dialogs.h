@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/dialogs.h"
@@ -22,6 +24,11 @@ class TScriptedDialogs : public TDialogs {
         QString Title;
         QString Text;
     };
+    struct Input {
+        QString Caption;
+        QString Prompt;
+        QString Default;
+    };
 
     void ShowMessage(QWidget* parent, MessageKind kind, const QString& title,
                      const QString& text) override;
@@ -29,6 +36,11 @@ class TScriptedDialogs : public TDialogs {
                   const QString& text) override;
     QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
+                    QString& value) override;
+    // Runs the next modal script on the dialog (which closes it with accept() or reject(), as
+    // its buttons do) and gives the dialog's result; without a script the dialog is rejected.
+    int RunModal(QDialog& dialog) override;
 
     // The texts of the error boxes shown so far.
     std::vector<QString> ErrorTexts() const;
@@ -36,8 +48,11 @@ class TScriptedDialogs : public TDialogs {
     std::deque<bool> Answers;
     std::deque<QString> OpenNames;  // an empty name cancels
     std::deque<QString> SaveNames;
+    std::deque<std::optional<QString>> InputTexts;  // nothing cancels the input box
+    std::deque<std::function<void(QDialog&)>> ModalScripts;
     std::vector<Message> Messages;
     std::vector<Question> Questions;
+    std::vector<Input> Inputs;
     QString LastFolder;
     QString LastFilter;
 };

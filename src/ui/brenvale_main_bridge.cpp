@@ -1,0 +1,33 @@
+// The main window's ways to the bridge/roadway window: Tools > "Generate Bridge/Roadway Data"
+// and the "Bridge/Road Tool" buttons of the bridge opening and roadway tabs.
+
+#include "ui/brenvale_main.h"
+#include "ui/help.h"
+#include "ui/bridge_form.h"
+
+namespace brenvale {
+
+void TBrenvaleMain::ImportBridgeDatafromHECRAS1Click() {
+    ShowBridgeForm();
+}
+
+void TBrenvaleMain::Button9Click() {
+    ShowBridgeForm();
+}
+
+void TBrenvaleMain::Button10Click() {
+    ShowBridgeForm();
+}
+
+// The window is modeless: the main window stays usable while it is open. It fills the main
+// window's roadway and bridge opening grids.
+void TBrenvaleMain::ShowBridgeForm() {
+    if (bridgeForm_ == nullptr) {
+        bridgeForm_ = new TBridgeForm(dialogs_, place_, *roadwayGrid_, *bridgeGrid_, this);
+        InstallHelpKey(bridgeForm_,
+                       [this](const QString& keyword) { ShowHelpPage(keyword, bridgeForm_); });
+    }
+    bridgeForm_->ShowForm();
+}
+
+}  // namespace brenvale

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "geometry/bridge_data.h"
+#include "ui/dialogs.h"
+#include "ui/program_place.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace brenvale {
+
+class TDataGrid;
+class THECRasGeometry;
+class THecRasStaForm;
+struct TableRowText;
+struct TGridSpec;
+
+// The bridge/roadway window: a stream cross-section and a bridge deck, typed in, read from
+// and written to .brf files or imported from a river model, from which "Brenvale Input Data"
+// writes the main window's roadway and bridge opening grids. It is modeless, created on first
+// use and kept: its grids and file name stay between showings.
+class TBridgeForm : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // roadwayGrid and openingGrid are the main window's grids that "Brenvale Input Data" fills.
+    TBridgeForm(TDialogs& dialogs, const TProgramPlace& place, TDataGrid& roadwayGrid,
+                TDataGrid& openingGrid, QWidget* parent);
+
+    // The current file's full name, "NONAME" for data not yet saved to a file.
+    QString BridgeFileName() const { return bridgeFileName_; }
+
+    // Shows the window (again) and brings it to the front.
+    void ShowForm();
+
+    // The texts of both grids, a cell being edited included.
+    BridgeRoadwayTexts GridTexts();
+
+    // The check before the program ends: when the data changed since the last New, Open or
+    // Save, asks whether to save them. False when they must stay (the save was cancelled or
+    // failed).
+    bool ConfirmLeavingData();
+
+    // File menu.
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void Saveas1Click();
+    void ImportHECRAS1Click();
+    void Exit1Click();
+
+    // Generate menu.
+    void ideRoutData1Click();
+
+    // Insert Row and Delete Row of the stream section (1, 2) and the bridge deck (3, 4).
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+  private:
+    void BuildMenus();
+    QPushButton* RowButton(const char* name, const char* text, void (TBridgeForm::*handler)());
+    QWidget* BuildPage(const char* name, TDataGrid* grid, QPushButton* insert, QPushButton* remove);
+    TDataGrid* MakeGrid(const TGridSpec& spec);
+    void FormCreate();
+    void InitGridHeadings();
+    void ShowSectionPage();
+
+    // Grid texts.
+    void SetGridTexts(const BridgeRoadwayTexts& texts);
+    static void FillMainGrid(TDataGrid& grid, const std::vector<TableRowText>& rows);
+
+    // Files and the check for unsaved data.
+    bool SaveData();
+    bool SaveDataAs();
+    void MarkUnchanged();
+    bool DataChanged();
+    bool ConfirmReplacingData();
+    int ChooseBridge(const THECRasGeometry& geometry);
+
+    // Errors and questions.
+    template <typename Command>
+    void Guarded(Command command);
+    void ShowError(const QString& message);
+    bool Ask(const QString& question);
+
+    TDialogs& dialogs_;
+    TProgramPlace place_;
+    TDataGrid& roadwayGrid_;
+    TDataGrid& openingGrid_;
+    QString bridgeFileName_;
+
+    QTabWidget* pages_ = nullptr;
+    QWidget* sectionPage_ = nullptr;
+    TDataGrid* sectionGrid_ = nullptr;
+    TDataGrid* deckGrid_ = nullptr;
+    THecRasStaForm* stationForm_ = nullptr;  // created on first use and kept
+
+    // The rows of each table as last opened, saved or cleared (down to its first blank
+    // station), against which the grids are compared.
+    std::vector<std::vector<std::string>> savedSection_;
+    std::vector<std::vector<std::string>> savedDeck_;
+};
+
+// One place per command catches its error and shows the error box; the window stays as the
+// command left it.
+template <typename Command>
+void TBridgeForm::Guarded(Command command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromStdString(e.what()));
+    }
+}
+
+}  // namespace brenvale

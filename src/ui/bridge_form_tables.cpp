@@ -1,0 +1,93 @@
+// The bridge/roadway window's two ways to and from other programs' data: the import of a
+// bridge from a river model, and "Brenvale Input Data", which writes the main window's roadway
+// and bridge opening grids.
+
+#include <QDialog>
+#include <algorithm>
+
+#include "geometry/hecras_import.h"
+#include "geometry/table_generation.h"
+#include "ui/bridge_form.h"
+#include "ui/data_grid.h"
+#include "ui/hecras_station_form.h"
+
+namespace brenvale {
+
+namespace {
+
+// A filter "Description|*.ext" as the file dialogs take it: "Description (*.ext)". The
+// upper-case pattern finds the model files named so on file systems that tell case apart.
+QString DialogFilter(const QString& filter) {
+    const QString description = filter.section('|', 0, 0).trimmed();
+    const QString pattern = filter.section('|', 1).trimmed();
+    return description + " (" + pattern + " " + pattern.toUpper() + ")";
+}
+
+}  // namespace
+
+// The grids change only when the whole bridge was read: a cancelled dialog or a failed import
+// leaves them as they were.
+void TBridgeForm::ImportHECRAS1Click() {
+    Guarded([this] {
+        if (!ConfirmReplacingData()) {
+            return;
+        }
+        const QString project = dialogs_.OpenFileName(this, place_.ApplicationFolder,
+                                                      DialogFilter(HecRasProjectFilter));
+        if (project.isEmpty()) {
+            return;
+        }
+        const THECRasGeometry geometry(project.toStdString());
+        const int index = ChooseBridge(geometry);
+        if (index == 0) {
+            return;
+        }
+        SetGridTexts(ImportBridgeTexts(geometry, index));
+        ShowSectionPage();
+    });
+}
+
+// The bridge to read (1-based): the only one, or the one picked in the station dialog; 0 when
+// the dialog was cancelled.
+int TBridgeForm::ChooseBridge(const THECRasGeometry& geometry) {
+    if (const std::optional<int> only = BridgeWithoutChoice(geometry)) {
+        return *only;
+    }
+    if (stationForm_ == nullptr) {
+        stationForm_ = new THecRasStaForm(dialogs_, place_.ExecutableName, this);
+    }
+    stationForm_->SetChoices(StationDialogLabel, BridgeStationChoices(geometry));
+    if (dialogs_.RunModal(*stationForm_) != QDialog::Accepted) {
+        return 0;
+    }
+    return BridgeIndexAtStation(geometry, stationForm_->RiverStation);
+}
+
+void TBridgeForm::ideRoutData1Click() {
+    Guarded([this] {
+        const TableGeneration generation = PrepareTableGeneration(CollectBridgeData(GridTexts()));
+        QString stepText = DefaultElevationStep;
+        // Cancelling the box ends the command: the main window's tables stay as they are.
+        if (!dialogs_.InputQuery(this, ElevationStepCaption, ElevationStepPrompt, stepText)) {
+            return;
+        }
+        const double step = ParseElevationStep(stepText.toStdString());
+        FillMainGrid(roadwayGrid_, RoadwayRows(generation));
+        // A step too small ends the command here: the roadway grid is written, the bridge
+        // opening grid keeps its rows.
+        FillMainGrid(openingGrid_, BridgeOpeningRows(generation, step));
+    });
+}
+
+// Every data row of the grid is emptied, then the rows are written from row 1. The tables fit
+// the grids' capacity (the generation refuses longer ones); a grid shortened by Delete Row
+// gets back the rows they need.
+void TBridgeForm::FillMainGrid(TDataGrid& grid, const std::vector<TableRowText>& rows) {
+    std::vector<GridRow> cells(std::max(grid.Rows().size(), rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        cells[i] = {rows[i].Col1, rows[i].Col2};
+    }
+    grid.SetRows(cells);
+}
+
+}  // namespace brenvale
