@@ -12,12 +12,8 @@ double OpeningArea(const RunTables& tables, double z) {
     return tables.Bridge.Interpolate(ExtrapolationMode::HoldEnds, z);
 }
 
-namespace {
-
-// Orifice or critical flow for the head between the upper and lower level; the critical branch
-// is left to the caller, which knows which levels set the critical depth.
-bool OrificeFlow(const RunTables& tables, double s, double upper, double lower,
-                 BridgeFlowResult& r) {
+bool OrificeOrNoFlow(const RunTables& tables, double s, double upper, double lower,
+                     BridgeFlowResult& r) {
     const double h = upper - lower;
     if (h < 1e-20 || upper < tables.BridgeInvert) {
         return true;
@@ -30,7 +26,29 @@ bool OrificeFlow(const RunTables& tables, double s, double upper, double lower,
     return false;
 }
 
-}  // namespace
+void InstantCriticalFlow(const RunTables& tables, double s, double upper, BridgeFlowResult& r) {
+    r.Critical = true;
+    r.CriticalDepth = (2.0 / 3.0) * (upper - tables.BridgeInvert);
+    r.FlowArea = OpeningArea(tables, tables.BridgeInvert + r.CriticalDepth);
+    r.Velocity = s * std::sqrt(tables.Gravity * r.CriticalDepth);
+}
+
+void StepCriticalFlow(const RunTables& tables, double s, double level1, double level2,
+                      BridgeFlowResult& r) {
+    const double d1 = (2.0 / 3.0) * (level1 - tables.BridgeInvert);
+    const double d2 = (2.0 / 3.0) * (level2 - tables.BridgeInvert);
+    r.Critical = true;
+    // The absolute value guards a step with one level below the invert.
+    r.Velocity = s * std::sqrt(tables.Gravity * std::fabs(d1 + d2) / 2);
+    r.CriticalDepth = std::fabs(d1 + d2) / 2;
+    r.FlowArea = (OpeningArea(tables, tables.BridgeInvert + d1) +
+                  OpeningArea(tables, tables.BridgeInvert + d2)) /
+                 2;
+}
+
+double StepOpeningArea(const RunTables& tables, double levelStart, double levelEnd) {
+    return (OpeningArea(tables, levelStart) + OpeningArea(tables, levelEnd)) / 2;
+}
 
 BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, double tailwater) {
     const double s = headwater >= tailwater ? 1 : -1;
@@ -38,14 +56,10 @@ BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, do
     const double lower = std::min(headwater, tailwater);
     BridgeFlowResult r;
     r.FlowArea = OpeningArea(tables, lower);
-    if (OrificeFlow(tables, s, upper, lower, r)) {
-        return r;
+    if (!OrificeOrNoFlow(tables, s, upper, lower, r)) {
+        InstantCriticalFlow(tables, s, upper, r);
+        r.Discharge = tables.Cd * r.FlowArea * r.Velocity;
     }
-    r.Critical = true;
-    r.CriticalDepth = (2.0 / 3.0) * (upper - tables.BridgeInvert);
-    r.FlowArea = OpeningArea(tables, tables.BridgeInvert + r.CriticalDepth);
-    r.Velocity = s * std::sqrt(tables.Gravity * r.CriticalDepth);
-    r.Discharge = tables.Cd * r.FlowArea * r.Velocity;
     return r;
 }
 
@@ -58,28 +72,15 @@ BridgeFlowResult ComputeAveragedBridgeFlow(const RunTables& tables, double headw
     const double upper = std::max(headwater, tailwater);
     const double lower = std::min(headwater, tailwater);
     BridgeFlowResult r;
-    if (s > 0) {
-        r.FlowArea =
-            (OpeningArea(tables, tailwaterStart) + OpeningArea(tables, tailwaterEnd)) / 2;
-    } else {
-        r.FlowArea =
-            (OpeningArea(tables, headwaterStart) + OpeningArea(tables, headwaterEnd)) / 2;
+    // The area of the step's downstream side.
+    r.FlowArea = s > 0 ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd)
+                       : StepOpeningArea(tables, headwaterStart, headwaterEnd);
+    if (!OrificeOrNoFlow(tables, s, upper, lower, r)) {
+        // The two upstream levels of the step set the critical depth.
+        StepCriticalFlow(tables, s, s > 0 ? headwaterStart : tailwaterStart,
+                         s > 0 ? headwaterEnd : tailwaterEnd, r);
+        r.Discharge = tables.Cd * r.FlowArea * r.Velocity;
     }
-    if (OrificeFlow(tables, s, upper, lower, r)) {
-        return r;
-    }
-    // Critical flow: the two upstream levels of the step set the critical depth.
-    const double level1 = s > 0 ? headwaterStart : tailwaterStart;
-    const double level2 = s > 0 ? headwaterEnd : tailwaterEnd;
-    const double d1 = (2.0 / 3.0) * (level1 - tables.BridgeInvert);
-    const double d2 = (2.0 / 3.0) * (level2 - tables.BridgeInvert);
-    r.Critical = true;
-    r.Velocity = s * std::sqrt(tables.Gravity * std::fabs(d1 + d2) / 2);
-    r.CriticalDepth = std::fabs(d1 + d2) / 2;
-    r.FlowArea = (OpeningArea(tables, tables.BridgeInvert + d1) +
-                  OpeningArea(tables, tables.BridgeInvert + d2)) /
-                 2;
-    r.Discharge = tables.Cd * r.FlowArea * r.Velocity;
     return r;
 }
 

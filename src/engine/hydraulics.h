@@ -16,6 +16,24 @@ struct BridgeFlowResult {
 // Opening area at level z, held at the table's ends.
 double OpeningArea(const RunTables& tables, double z);
 
+// The parts both bridge relations and the scour run's relations share. Orifice flow for the
+// head between the upper and lower level through r.FlowArea, or no flow at all (no head, or
+// both levels below the invert): true when done; false when the opening runs critical.
+bool OrificeOrNoFlow(const RunTables& tables, double s, double upper, double lower,
+                     BridgeFlowResult& r);
+
+// Critical flow at one instant: the critical depth is two thirds of the upper depth above the
+// invert, the area the opening's at that depth.
+void InstantCriticalFlow(const RunTables& tables, double s, double upper, BridgeFlowResult& r);
+
+// Critical flow over a step: the two levels of one side set the critical depth (the mean of two
+// thirds of each depth) and the area (the mean of the opening's at the two critical levels).
+void StepCriticalFlow(const RunTables& tables, double s, double level1, double level2,
+                      BridgeFlowResult& r);
+
+// Mean opening area of a step from the levels at its start and end.
+double StepOpeningArea(const RunTables& tables, double levelStart, double levelEnd);
+
 // Orifice flow, or critical flow when the lower level lies at or below two thirds of the upper
 // depth above the invert. Levels in ft or m.
 BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, double tailwater);

@@ -11,7 +11,7 @@ namespace {
 // The routing run's bridge relation: instantaneous for the first row and the default
 // headwater, averaged over the step for every later trial.
 class RoutingBridge : public BridgeRelation {
-public:
+  public:
     explicit RoutingBridge(const RunTables& tables) : tables_(tables) {}
 
     double SearchDischarge(double headwater, double tide) override {
@@ -23,30 +23,31 @@ public:
     }
     double TrialDischarge(double headwaterEnd, double headwaterStart, double tideEnd,
                           double tideStart) override {
-        last_ = ComputeAveragedBridgeFlow(tables_, headwaterEnd, headwaterStart, tideEnd,
-                                          tideStart);
+        last_ =
+            ComputeAveragedBridgeFlow(tables_, headwaterEnd, headwaterStart, tideEnd, tideStart);
         return last_.Discharge;
     }
     const BridgeFlowResult& Last() const { return last_; }
 
-private:
+  private:
     const RunTables& tables_;
     BridgeFlowResult last_;
 };
 
 }  // namespace
 
+void KeepMaximum(double& maximum, double value) {
+    if (value > maximum) {
+        maximum = value;
+    }
+}
+
 void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row) {
-    const auto raise = [](double& maximum, double value) {
-        if (value > maximum) {
-            maximum = value;
-        }
-    };
-    raise(summary.MaxStreamInflow, row.StreamInflow);
-    raise(summary.MaxBridgeDischarge, row.Bridge.Discharge);
-    raise(summary.MaxWeirDischarge, row.WeirDischarge);
-    raise(summary.MaxBridgeVelocity, row.Bridge.Velocity);
-    raise(summary.MaxTotalOutflow, row.Bridge.Discharge + row.WeirDischarge);
+    KeepMaximum(summary.MaxStreamInflow, row.StreamInflow);
+    KeepMaximum(summary.MaxBridgeDischarge, row.Bridge.Discharge);
+    KeepMaximum(summary.MaxWeirDischarge, row.WeirDischarge);
+    KeepMaximum(summary.MaxBridgeVelocity, row.Bridge.Velocity);
+    KeepMaximum(summary.MaxTotalOutflow, row.Bridge.Discharge + row.WeirDischarge);
 }
 
 void CheckRunInputs(const ProjectData& data) {

@@ -31,6 +31,9 @@ struct RoutingSummary {
 
 void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row);
 
+// Raises a running maximum to the value when the value is strictly greater.
+void KeepMaximum(double& maximum, double value);
+
 // The checks a run makes before it writes anything: the hydrograph of the hydrograph option,
 // at least two basin and two bridge rows, a positive time step and a bounded row count.
 void CheckRunInputs(const ProjectData& data);

@@ -69,21 +69,13 @@ ScourBridgeResult ComputeScourBridgeFlow(const RunTables& tables, const ScourInp
     const double upper = std::max(headwater, tailwater);
     const double lower = std::min(headwater, tailwater);
     ScourBridgeResult r;
-    BridgeFlowResult& flow = r.Flow;
     r.Y1 = lower - tables.BridgeInvert;
-    flow.FlowArea = scour.ChannelWidth * r.Y1;
-    const double h = upper - lower;
-    if (h >= 1e-20 && upper >= tables.BridgeInvert) {
-        if (h < (upper - tables.BridgeInvert) / 3) {
-            flow.Velocity = s * std::sqrt(2 * tables.Gravity * h);
-        } else {
-            // Critical flow takes its area from the opening table, as the routing relation does.
-            flow.Critical = true;
-            flow.CriticalDepth = (2.0 / 3.0) * (upper - tables.BridgeInvert);
-            flow.Velocity = s * std::sqrt(tables.Gravity * flow.CriticalDepth);
-            flow.FlowArea = OpeningArea(tables, tables.BridgeInvert + flow.CriticalDepth);
-        }
-        flow.Discharge = tables.Cd * flow.FlowArea * flow.Velocity;
+    // A rectangular channel of the channel width; critical flow takes its area from the
+    // opening table, as the routing relation does.
+    r.Flow.FlowArea = scour.ChannelWidth * r.Y1;
+    if (!OrificeOrNoFlow(tables, s, upper, lower, r.Flow)) {
+        InstantCriticalFlow(tables, s, upper, r.Flow);
+        r.Flow.Discharge = tables.Cd * r.Flow.FlowArea * r.Flow.Velocity;
     }
     ClearWaterScour(scour, r.Y1, r);
     r.SelectedScour = r.Ys;
@@ -92,10 +84,10 @@ ScourBridgeResult ComputeScourBridgeFlow(const RunTables& tables, const ScourInp
     return r;
 }
 
-ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables,
-                                                 const ScourInputs& scour, ScourState& state,
-                                                 double headwaterEnd, double headwaterStart,
-                                                 double tailwaterEnd, double tailwaterStart) {
+ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables, const ScourInputs& scour,
+                                                 ScourState& state, double headwaterEnd,
+                                                 double headwaterStart, double tailwaterEnd,
+                                                 double tailwaterStart) {
     const double headwater = (headwaterEnd + headwaterStart) / 2;
     const double tailwater = (tailwaterEnd + tailwaterStart) / 2;
     // The depth for the critical velocity, taken before the levels are ordered.
@@ -105,33 +97,16 @@ ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables,
     const double lower = std::min(headwater, tailwater);
     ScourBridgeResult r;
     BridgeFlowResult& flow = r.Flow;
-    if (s > 0) {
-        flow.FlowArea = (OpeningArea(tables, tailwaterStart) + OpeningArea(tables, tailwaterEnd)) /
-                            2 +
-                        state.ScourArea;
-    } else {
-        flow.FlowArea = (OpeningArea(tables, headwaterStart) + OpeningArea(tables, headwaterEnd)) /
-                            2 +
-                        state.ScourArea;
-    }
-    const double h = upper - lower;
-    if (h >= 1e-20 && upper >= tables.BridgeInvert) {
-        if (h < (upper - tables.BridgeInvert) / 3) {
-            flow.Velocity = s * std::sqrt(2 * tables.Gravity * h);
-        } else {
-            // Critical flow: the two downstream levels of the step set the depth.
-            const double level1 = s > 0 ? tailwaterStart : headwaterStart;
-            const double level2 = s > 0 ? tailwaterEnd : headwaterEnd;
-            const double d1 = (2.0 / 3.0) * (level1 - tables.BridgeInvert);
-            const double d2 = (2.0 / 3.0) * (level2 - tables.BridgeInvert);
-            flow.Critical = true;
-            flow.Velocity = s * std::sqrt(tables.Gravity * std::fabs(d1 + d2) / 2);
-            flow.CriticalDepth = std::fabs(d1 + d2) / 2;
-            flow.FlowArea = (OpeningArea(tables, tables.BridgeInvert + d1) +
-                             OpeningArea(tables, tables.BridgeInvert + d2)) /
-                                2 +
-                            state.ScourArea;
-        }
+    // The step's downstream opening area plus the area scoured so far.
+    flow.FlowArea = (s > 0 ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd)
+                           : StepOpeningArea(tables, headwaterStart, headwaterEnd)) +
+                    state.ScourArea;
+    if (!OrificeOrNoFlow(tables, s, upper, lower, flow)) {
+        // The two downstream levels of the step set the critical depth (the routing relation
+        // takes the upstream ones).
+        StepCriticalFlow(tables, s, s > 0 ? tailwaterStart : headwaterStart,
+                         s > 0 ? tailwaterEnd : headwaterEnd, flow);
+        flow.FlowArea += state.ScourArea;
         flow.Discharge = tables.Cd * flow.FlowArea * flow.Velocity;
     }
     r.Y1 = lower - state.CurrentInvert;

@@ -13,7 +13,7 @@ namespace {
 // The scour run's bridge relation: each evaluation also scours the bed and leaves the scoured
 // area for the next one; the invert moves only between steps.
 class ScourBridge : public BridgeRelation {
-public:
+  public:
     ScourBridge(const RunTables& tables, const ScourInputs& scour, double timeStep)
         : tables_(tables), scour_(scour), timeStep_(timeStep) {}
 
@@ -49,7 +49,7 @@ public:
     const ScourState& State() const { return state_; }
     double RowScour() const { return rowScour_; }
 
-private:
+  private:
     const RunTables& tables_;
     const ScourInputs& scour_;
     double timeStep_;
@@ -59,15 +59,10 @@ private:
 };
 
 void AddToSummary(ScourSummary& summary, const ScourStepResult& row) {
-    const auto raise = [](double& maximum, double value) {
-        if (value > maximum) {
-            maximum = value;
-        }
-    };
-    raise(summary.MaxBridgeDischarge, row.Bridge.Flow.Discharge);
-    raise(summary.MaxWeirDischarge, row.WeirDischarge);
-    raise(summary.MaxBridgeVelocity, row.Bridge.Flow.Velocity);
-    raise(summary.MaxTotalOutflow, row.Bridge.Flow.Discharge + row.WeirDischarge);
+    KeepMaximum(summary.MaxBridgeDischarge, row.Bridge.Flow.Discharge);
+    KeepMaximum(summary.MaxWeirDischarge, row.WeirDischarge);
+    KeepMaximum(summary.MaxBridgeVelocity, row.Bridge.Flow.Velocity);
+    KeepMaximum(summary.MaxTotalOutflow, row.Bridge.Flow.Discharge + row.WeirDischarge);
     summary.LowestInvert = std::min(summary.LowestInvert, row.NewInvert);
 }
 

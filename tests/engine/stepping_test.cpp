@@ -10,18 +10,12 @@
 #include "engine/routing_run.h"
 #include "project/collect_inputs.h"
 #include "support/sample_inputs.h"
+#include "support/error_of.h"
 
 namespace brenvale {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const BrenvaleError& e) {
-        return e.what();
-    }
-    return "";
-}
+using test::ErrorOf;
 
 TEST(SteppingTest, TideFollowsTheCosine) {
     ProjectData data;

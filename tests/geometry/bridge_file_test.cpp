@@ -8,20 +8,14 @@
 #include "common/error.h"
 #include "common/safe_file.h"
 #include "support/sample_inputs.h"
+#include "support/error_of.h"
 
 namespace brenvale {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const BrenvaleError& e) {
-        return e.what();
-    }
-    return "";
-}
+using test::ErrorOf;
 
 BridgeRoadwayTexts VSection() {
     BridgeRoadwayTexts texts;

@@ -11,6 +11,7 @@
 #include "common/safe_file.h"
 #include "geometry/hecras_import.h"
 #include "support/sample_inputs.h"
+#include "support/error_of.h"
 
 namespace brenvale {
 namespace {
@@ -19,14 +20,7 @@ namespace fs = std::filesystem;
 
 const std::string Fixtures = std::string(BRENVALE_SOURCE_DIR) + "/tests/data/hecras/";
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const BrenvaleError& e) {
-        return e.what();
-    }
-    return "";
-}
+using test::ErrorOf;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
