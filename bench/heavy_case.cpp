@@ -9,7 +9,9 @@ namespace brenvale::bench {
 
 namespace {
 
-std::string Text(double x) { return FormatNumber(12, 4, x); }
+std::string Text(double x) {
+    return FormatNumber(12, 4, x);
+}
 
 }  // namespace
 

@@ -124,17 +124,14 @@ double Tide(const ProjectData& d, double t) {
 }  // namespace
 
 std::vector<RoutingStepResult> LiteralRoutingRows(const ProjectData& data) {
-    const Literal run{TableOf(data.BasinTable),
-                      TableOf(data.BridgeAreaTable),
-                      TableOf(data.RoadwayProfile),
-                      TableOf(data.StreamHydrograph),
-                      data.BridgeAreaTable.Col1[0],
-                      data.Units == UnitSystem::English ? 32.2 : 9.81,
-                      data.DischargeCoefficient,
-                      data.WeirCoefficient};
+    const Literal run{TableOf(data.BasinTable),     TableOf(data.BridgeAreaTable),
+                      TableOf(data.RoadwayProfile), TableOf(data.StreamHydrograph),
+                      data.BridgeAreaTable.Col1[0], data.Units == UnitSystem::English ? 32.2 : 9.81,
+                      data.DischargeCoefficient,    data.WeirCoefficient};
     const double top = run.basin.back().x;
     const double dt = data.TimeStep * 3600;
-    const long long n = std::llround(std::nearbyint((data.EndTime - data.StartTime) / data.TimeStep));
+    const long long n =
+        std::llround(std::nearbyint((data.EndTime - data.StartTime) / data.TimeStep));
     std::vector<RoutingStepResult> rows;
     double tOld = 0, hOld = 0, aOld = 0, qOld = 0;
     for (long long i = 0; i <= n; ++i) {

@@ -2,6 +2,8 @@
 
 namespace brenvale {
 
-void RaiseMessage(const std::string& message) { throw BrenvaleError(message); }
+void RaiseMessage(const std::string& message) {
+    throw BrenvaleError(message);
+}
 
 }  // namespace brenvale

@@ -7,7 +7,7 @@ namespace brenvale {
 
 // The one error type of the program: it carries the exact text the error box shows.
 class BrenvaleError : public std::runtime_error {
-public:
+  public:
     explicit BrenvaleError(const std::string& message) : std::runtime_error(message) {}
 };
 

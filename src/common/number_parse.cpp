@@ -18,7 +18,9 @@ std::string_view TrimSpacesAndTabs(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // [+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?
 bool IsPlainDecimal(std::string_view s) {
@@ -111,6 +113,8 @@ int ParseInteger(std::string_view text) {
     return *value;
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 }  // namespace brenvale

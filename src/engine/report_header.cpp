@@ -74,14 +74,14 @@ void EchoRoadway(const ProjectInputs& inputs, const ProjectData& data, const Uni
 
 }  // namespace
 
-void WriteReportHeader(const ProjectInputs& inputs, const ProjectData& data,
-                       const ReportInfo& info, ReportKind kind, ReportWriter& out) {
+void WriteReportHeader(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+                       ReportKind kind, ReportWriter& out) {
     const UnitLabels unit = LabelsFor(data.Units);
     const std::string stars(60, '*');
     out.Line(stars);
     out.Line(StarBanner(60, info.Organisation));
-    out.Line(StarBanner(60, kind == ReportKind::Scour ? "Brenvale2 Scour Program"
-                                                      : "Brenvale2 Program"));
+    out.Line(StarBanner(
+        60, kind == ReportKind::Scour ? "Brenvale2 Scour Program" : "Brenvale2 Program"));
     out.Line(StarBanner(60, "Tidal Flow Through A Contracted Bridge Opening"));
     out.Line(StarBanner(60, VersionText));
     out.Line(stars);

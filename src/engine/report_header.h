@@ -27,8 +27,8 @@ UnitLabels LabelsFor(UnitSystem units);
 enum class ReportKind { Routing, Scour };
 
 // The banner and the echo of the inputs as typed, down to "Output Results: " and a blank line.
-void WriteReportHeader(const ProjectInputs& inputs, const ProjectData& data,
-                       const ReportInfo& info, ReportKind kind, ReportWriter& out);
+void WriteReportHeader(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+                       ReportKind kind, ReportWriter& out);
 
 // "Note: ..." and a blank line, written before the result headings.
 void WriteResultNote(ReportWriter& out);

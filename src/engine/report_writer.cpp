@@ -2,8 +2,7 @@
 
 namespace brenvale {
 
-const std::string PageBreakLine =
-    "\f" + std::string(33, '-') + "Page Break" + std::string(45, '-');
+const std::string PageBreakLine = "\f" + std::string(33, '-') + "Page Break" + std::string(45, '-');
 
 void ReportWriter::Begin(PageLimit limit) {
     lines_.clear();

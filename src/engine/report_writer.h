@@ -11,10 +11,10 @@ extern const std::string PageBreakLine;
 // Where a report goes while it is written: its lines, and the page line counter that puts a
 // page-break line (and the repeated headings) where a page is full.
 class ReportWriter {
-public:
+  public:
     enum class PageLimit { Routing, Scour };
 
-    void Begin(PageLimit limit);  // empties the lines and starts the first page
+    void Begin(PageLimit limit);              // empties the lines and starts the first page
     void Line(const std::string& text);       // a plain line
     void TableRow(const std::string& text);   // a row of an echoed input table
     void ResultRow(const std::string& text);  // a result row or a summary line
@@ -25,7 +25,7 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
     int LineCounter() const { return lineCounter_; }
 
-private:
+  private:
     enum class Start { Plain, TableRow, ResultRow };
     void LineStart(Start start);
 

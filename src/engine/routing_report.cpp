@@ -18,16 +18,15 @@ void WriteRoutingHeadings(UnitSystem units, bool hydrograph, ReportWriter& out) 
     const UnitLabels unit = LabelsFor(units);
     const std::string length = "(" + unit.Length + ")";
     const std::string discharge = "av.(" + unit.Discharge + ")";
-    std::string first = PadRight("Time", 8) + CenterText("Tide EL.", 10) +
-                        CenterText("Basin EL.", 10);
+    std::string first =
+        PadRight("Time", 8) + CenterText("Tide EL.", 10) + CenterText("Basin EL.", 10);
     std::string second = PadRight("(hrs)", 8) + CenterText(length, 10) + CenterText(length, 10);
     if (hydrograph) {
         first += CenterText("Stream Q", 10);
         second += CenterText("(" + unit.Discharge + ")", 10);
     }
     first += CenterText("Bridge Q", 10) + CenterText("Weir Q", 10) + CenterText("Bridge V", 10) +
-             CenterText("Basin Area", 14) + CenterText("Flow Area", 12) +
-             CenterText("Remark/", 7);
+             CenterText("Basin Area", 14) + CenterText("Flow Area", 12) + CenterText("Remark/", 7);
     second += CenterText(discharge, 10) + CenterText(discharge, 10) +
               CenterText("(" + unit.Length + "/s)", 10) + CenterText("(" + unit.Area + ")", 14) +
               CenterText("av.(" + unit.Area + ")", 12) + CenterText("dcr" + length, 7);

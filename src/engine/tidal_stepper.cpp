@@ -24,16 +24,15 @@ long long RoutingStepCount(const ProjectData& data) {
     const double n = std::nearbyint((data.EndTime - data.StartTime) / data.TimeStep);
     if (n > 999999) {
         char digits[400];
-        const auto end = std::to_chars(digits, digits + sizeof digits, n,
-                                       std::chars_format::fixed, 0);
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, n, std::chars_format::fixed, 0);
         RaiseMessage("Too many time steps: " + std::string(digits, end.ptr) +
                      "; use a larger time step");
     }
     return n < 0 ? -1 : static_cast<long long>(n);
 }
 
-TidalStepper::TidalStepper(const ProjectData& data, const RunTables& tables,
-                           BridgeRelation& bridge)
+TidalStepper::TidalStepper(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge)
     : data_(data),
       tables_(tables),
       bridge_(bridge),

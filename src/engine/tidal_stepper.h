@@ -8,7 +8,7 @@ namespace brenvale {
 // The bridge relation a run steps with: the routing run's or the scour run's. Each call
 // returns the signed bridge discharge; the relation keeps the rest of its last evaluation.
 class BridgeRelation {
-public:
+  public:
     virtual ~BridgeRelation() = default;
     // One trial of the default starting headwater search.
     virtual double SearchDischarge(double headwater, double tide) = 0;
@@ -49,12 +49,12 @@ double DefaultStartingHeadwater(const RunTables& tables, BridgeRelation& bridge,
 // Steps a run through time: the first row, then one row per step, each level found by
 // bisection on the storage equation outflow = inflow - area * dH/dt.
 class TidalStepper {
-public:
+  public:
     TidalStepper(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge);
     StepLevels FirstRow(double t);
     StepLevels NextRow(double t);
 
-private:
+  private:
     const ProjectData& data_;
     const RunTables& tables_;
     BridgeRelation& bridge_;

@@ -6,7 +6,7 @@ namespace brenvale {
 
 // An append-only list of numbers, numbered from 0.
 class TDoubleList {
-public:
+  public:
     void AddValue(double value) { values_.push_back(value); }
     // Raises "Index N out of bound" outside 0..Count-1.
     double GetValue(int index) const;
@@ -15,7 +15,7 @@ public:
     int Count() const { return static_cast<int>(values_.size()); }
     void DeleteLast();
 
-private:
+  private:
     std::vector<double> values_;
 };
 

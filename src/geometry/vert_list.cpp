@@ -68,9 +68,8 @@ double TVertList::Interpolate(ExtrapolationMode mode, double x) const {
         return 0;
     }
     if (n == 1) {
-        return (mode == ExtrapolationMode::NoExtrapolation && x != vertices_[0].X)
-                   ? 0
-                   : vertices_[0].Y;
+        return (mode == ExtrapolationMode::NoExtrapolation && x != vertices_[0].X) ? 0
+                                                                                   : vertices_[0].Y;
     }
     const int segment = FirstBracketingSegment(x);
     if (segment >= 0) {

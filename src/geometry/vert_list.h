@@ -25,7 +25,7 @@ struct Extents {
 // An ordered list of vertices, numbered from 0: a station-elevation line, a rating table or a
 // polyline. Never sorted: the order of insertion is the order of the line.
 class TVertList {
-public:
+  public:
     void AddPoint(double x, double y) { AddVertex(x, y, 0, 0); }
     void AddBulgePoint(double x, double y, double bulge) { AddVertex(x, y, bulge, 0); }
     void AddVertex(double x, double y, double bulge, double z);
@@ -50,7 +50,7 @@ public:
     // Area between the level and the line where the line lies below it, from XLeft to XRight.
     double OpenWaterArea(double xLeft, double xRight, double elevation) const;
 
-private:
+  private:
     int FirstBracketingSegment(double x) const;
     int ScanBracketingSegment(double x) const;
 

@@ -4,9 +4,9 @@
 
 #include "common/error.h"
 #include "common/number_parse.h"
+#include "common/safe_file.h"
 #include "common/words.h"
 #include "project/project_file.h"
-#include "common/safe_file.h"
 
 namespace brenvale {
 
@@ -14,11 +14,11 @@ namespace {
 
 // The lines of a file in turn; past the end every line reads as empty.
 class LineReader {
-public:
+  public:
     explicit LineReader(const std::string& text) : lines_(SplitLines(text)) {}
     std::string Next() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
 
-private:
+  private:
     std::vector<std::string> lines_;
     size_t next_ = 0;
 };
@@ -94,8 +94,8 @@ void ReadProjectText(const std::string& text, Project& project) {
     ProjectData& data = project.Data;
     LineReader reader(text);
     inputs.ProjectTitle = reader.Next();
-    inputs.Units = IntegerToken(Tokens(reader.Next()), 0) == 1 ? UnitSystem::English
-                                                               : UnitSystem::Metric;
+    inputs.Units =
+        IntegerToken(Tokens(reader.Next()), 0) == 1 ? UnitSystem::English : UnitSystem::Metric;
     data.Units = inputs.Units;
     for (std::string* field :
          {&inputs.StartTime, &inputs.EndTime, &inputs.TimeStep, &inputs.StartHeadwater,
@@ -118,8 +118,8 @@ void ReadProjectText(const std::string& text, Project& project) {
         flowOption = ParseInteger(line13);
         inputs.ScourRate = "2.0";
     }
-    inputs.FlowOption = flowOption == 1 ? StreamFlowOption::ConstantDischarge
-                                        : StreamFlowOption::GivenHydrograph;
+    inputs.FlowOption =
+        flowOption == 1 ? StreamFlowOption::ConstantDischarge : StreamFlowOption::GivenHydrograph;
     data.FlowOption = inputs.FlowOption;
 
     const std::array<TableSlot, 4> slots = {{
@@ -133,9 +133,8 @@ void ReadProjectText(const std::string& text, Project& project) {
         const int count = IntegerToken(counts, t);
         const int capacity = slots[t].table->Capacity();
         if (count > capacity) {
-            RaiseMessage("Too many rows for the " + std::string(slots[t].name) +
-                         " table: " + std::to_string(count) + " (at most " +
-                         std::to_string(capacity) + ")");
+            RaiseMessage("Too many rows for the " + std::string(slots[t].name) + " table: " +
+                         std::to_string(count) + " (at most " + std::to_string(capacity) + ")");
         }
         slots[t].table->Count = count < 0 ? 0 : count;
         if (slots[t].rows->size() < static_cast<size_t>(capacity)) {

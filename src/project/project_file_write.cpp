@@ -2,8 +2,8 @@
 
 #include "common/error.h"
 #include "common/number_parse.h"
-#include "project/project_file.h"
 #include "common/safe_file.h"
+#include "project/project_file.h"
 
 namespace brenvale {
 

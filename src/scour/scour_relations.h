@@ -54,9 +54,9 @@ ScourBridgeResult ComputeScourBridgeFlow(const RunTables& tables, const ScourInp
                                          ScourState& state, double headwater, double tailwater);
 
 // Step form: adds the area scoured so far and limits the scour to the rate-limited scour.
-ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables,
-                                                 const ScourInputs& scour, ScourState& state,
-                                                 double headwaterEnd, double headwaterStart,
-                                                 double tailwaterEnd, double tailwaterStart);
+ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables, const ScourInputs& scour,
+                                                 ScourState& state, double headwaterEnd,
+                                                 double headwaterStart, double tailwaterEnd,
+                                                 double tailwaterStart);
 
 }  // namespace brenvale

@@ -14,12 +14,12 @@ std::string Field(int width, int decimals, double x, int fieldWidth) {
 
 // The widths that differ between the constant-discharge layout and the hydrograph layout.
 struct ScourLayout {
-    int time;      // column 1
-    int invert;    // column 4
-    int scour;     // columns 10 to 12
-    int area;      // column 16
-    int summary;   // "Maximum Summary:" (columns 1 to 5)
-    int final;     // the final invert's field in the summary
+    int time;     // column 1
+    int invert;   // column 4
+    int scour;    // columns 10 to 12
+    int area;     // column 16
+    int summary;  // "Maximum Summary:" (columns 1 to 5)
+    int final;    // the final invert's field in the summary
 };
 
 ScourLayout LayoutOf(bool hydrograph) {
@@ -77,10 +77,9 @@ void WriteScourSummary(const ScourSummary& summary, UnitSystem units, bool hydro
                        ReportWriter& out) {
     const ScourLayout w = LayoutOf(hydrograph);
     const bool english = units == UnitSystem::English;
-    out.ResultRow(PadRight("Maximum Summary:", w.summary) +
-                  Field(10, 2, summary.MaxBridgeDischarge, 10) +
-                  Field(10, 3, summary.MaxBridgeVelocity, 30) +
-                  Field(10, 2, summary.FinalInvert, w.final));
+    out.ResultRow(
+        PadRight("Maximum Summary:", w.summary) + Field(10, 2, summary.MaxBridgeDischarge, 10) +
+        Field(10, 3, summary.MaxBridgeVelocity, 30) + Field(10, 2, summary.FinalInvert, w.final));
     out.ResultRow((english ? "Maximum total outflow discharge (cfs): "
                            : "Maximum total outflow discharge (cms): ") +
                   FormatNumber(10, 2, summary.MaxTotalOutflow));

@@ -2,8 +2,8 @@
 // and the "Bridge/Road Tool" buttons of the bridge opening and roadway tabs.
 
 #include "ui/brenvale_main.h"
-#include "ui/help.h"
 #include "ui/bridge_form.h"
+#include "ui/help.h"
 
 namespace brenvale {
 

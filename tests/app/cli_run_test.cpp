@@ -98,14 +98,18 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
     } cases[] = {
         {"words", head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n-4 0\r\n4 8OO\r\n",
          "Can not assign a double from 8OO ", false, false},
-        {"field", "T\r\n1\r\nsoon\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6\r\n1\r\n0 2 2 0\r\n" + tables,
+        {"field",
+         "T\r\n1\r\nsoon\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6\r\n1\r\n0 2 2 0\r\n" +
+             tables,
          "Input Error: Starting time", false, false},
         {"hydrograph", head + "0.1,9,false,Empty,2\r\n2\r\n0 2 2 0\r\n" + tables,
          "Need to input hydrpgraph for run given hydrograph option", false, false},
         {"scour", head + ",9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + tables, "Input Error: D50 Size",
          true, false},
-        {"midway", "T\r\n1\r\n0\r\n1\r\n0.5\r\n-3\r\n0.5\r\n-5\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
-                   "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + tables,
+        {"midway",
+         "T\r\n1\r\n0\r\n1\r\n0.5\r\n-3\r\n0.5\r\n-5\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
+         "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
+             tables,
          "Error in x^y with x negative and y not an integer", true, true},
     };
     for (const auto& c : cases) {

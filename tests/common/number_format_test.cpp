@@ -28,7 +28,7 @@ TEST(FormatNumberTest, FixedBelowTheLimitGeneralAbove) {
         {11, 2, 1.5e9, "1500000000"},
         {8, 2, 1.5e6, "1500000"},
         {10, 2, 2.675, "2.67"},  // the binary value lies just below the half
-        {10, 2, 0.125, "0.12"},           // an exact binary half rounds to even, as printf does
+        {10, 2, 0.125, "0.12"},  // an exact binary half rounds to even, as printf does
         {10, 2, -0.001, "-0.00"},
         {6, 2, 0, "0.00"},
         {3, 3, 0.5, "0.500"},  // W <= D: the limit is 1

@@ -71,13 +71,16 @@ TEST(RoutingReportTest, SummaryLabelsOfEachVariant) {
         bool hydrograph;
         std::vector<std::string> lines;
     } cases[] = {
-        {UnitSystem::English, false,
+        {UnitSystem::English,
+         false,
          {"Maximum Summary:             3962.90     0.00     5.134   ",
           "Maximum total outflow dischrage (cfs): 3962.90"}},
-        {UnitSystem::English, true,
+        {UnitSystem::English,
+         true,
          {"Maximum Summary:             2400.00   3962.90     0.00     5.134   ",
           "Maximum total outflow discharge (cfs): 3962.90"}},
-        {UnitSystem::Metric, false,
+        {UnitSystem::Metric,
+         false,
          {"Maximum Summary:             3962.90     0.00     5.134   ",
           "Maximum total outflow discharge (cms): 3962.90"}},
     };

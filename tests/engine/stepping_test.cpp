@@ -9,8 +9,8 @@
 #include "engine/hydraulics.h"
 #include "engine/routing_run.h"
 #include "project/collect_inputs.h"
-#include "support/sample_inputs.h"
 #include "support/error_of.h"
+#include "support/sample_inputs.h"
 
 namespace brenvale {
 namespace {
@@ -34,8 +34,8 @@ TEST(SteppingTest, StepCountRoundsHalvesToEven) {
     const struct {
         double start, end, step;
         long long steps;
-    } cases[] = {{0, 24, 0.1, 240}, {0, 5, 2, 2}, {0, 7, 2, 4}, {3, 1, 0.5, -1},
-                 {0, 999999, 1, 999999}};
+    } cases[] = {
+        {0, 24, 0.1, 240}, {0, 5, 2, 2}, {0, 7, 2, 4}, {3, 1, 0.5, -1}, {0, 999999, 1, 999999}};
     for (const auto& c : cases) {
         ProjectData data;
         data.StartTime = c.start;
@@ -56,7 +56,7 @@ TEST(SteppingTest, StepCountRoundsHalvesToEven) {
 
 // The instantaneous bridge relation of the routing run.
 class InstantBridge : public BridgeRelation {
-public:
+  public:
     explicit InstantBridge(const RunTables& t) : t_(t) {}
     double SearchDischarge(double h, double tide) override {
         return ComputeBridgeFlow(t_, h, tide).Discharge;
@@ -64,7 +64,7 @@ public:
     double FirstRowDischarge(double h, double tide) override { return SearchDischarge(h, tide); }
     double TrialDischarge(double, double, double, double) override { return 0; }
 
-private:
+  private:
     const RunTables& t_;
 };
 

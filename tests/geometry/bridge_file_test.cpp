@@ -7,8 +7,8 @@
 
 #include "common/error.h"
 #include "common/safe_file.h"
-#include "support/sample_inputs.h"
 #include "support/error_of.h"
+#include "support/sample_inputs.h"
 
 namespace brenvale {
 namespace {

@@ -10,8 +10,8 @@
 #include "common/error.h"
 #include "common/safe_file.h"
 #include "geometry/hecras_import.h"
-#include "support/sample_inputs.h"
 #include "support/error_of.h"
+#include "support/sample_inputs.h"
 
 namespace brenvale {
 namespace {

@@ -28,10 +28,10 @@ TEST(InterpolateTest, InsideAndOutsideAscendingAndDescendingTables) {
         double x;
         double y;
     } cases[] = {
-        {&up, None, 5, 150},    {&up, None, 10, 200},   {&up, None, 20, 400},
-        {&up, None, -1, 0},     {&up, None, 21, 0},     {&up, Hold, -5, 100},
-        {&up, Hold, 25, 400},   {&up, Extend, -5, 50},  {&up, Extend, 25, 500},
-        {&down, None, 15, 300}, {&down, Hold, 25, 400}, {&down, Hold, -5, 100},
+        {&up, None, 5, 150},      {&up, None, 10, 200},    {&up, None, 20, 400},
+        {&up, None, -1, 0},       {&up, None, 21, 0},      {&up, Hold, -5, 100},
+        {&up, Hold, 25, 400},     {&up, Extend, -5, 50},   {&up, Extend, 25, 500},
+        {&down, None, 15, 300},   {&down, Hold, 25, 400},  {&down, Hold, -5, 100},
         {&down, Extend, 25, 500}, {&down, Extend, -5, 50},
     };
     for (const auto& c : cases) {
@@ -56,9 +56,9 @@ double ScanLookup(const TVertList& list, ExtrapolationMode mode, double x) {
     const auto& v = list.Vertices();
     for (size_t i = 0; i + 1 < v.size(); ++i) {
         if ((v[i].X - x) * (v[i + 1].X - x) < 1e-20) {
-            return v[i].X == v[i + 1].X ? v[i].Y
-                                        : v[i].Y + (v[i + 1].Y - v[i].Y) / (v[i + 1].X - v[i].X) *
-                                                       (x - v[i].X);
+            return v[i].X == v[i + 1].X
+                       ? v[i].Y
+                       : v[i].Y + (v[i + 1].Y - v[i].Y) / (v[i + 1].X - v[i].X) * (x - v[i].X);
         }
     }
     TVertList copy;  // no bracket: the unscanned list decides the ends the same way

@@ -72,8 +72,10 @@ TEST(CollectInputsTest, FirstFieldThatDoesNotConvertIsNamed) {
              in.VcSoil = "  ";
          },
          true, "Input Error: Vc soil data"},
-        {[](ProjectInputs& in) { in.StreamHydrograph[0] = {"1.5", ""}; }, false,
-         "Input Error: Hudrograph discharge"},
+        {[](ProjectInputs& in) {
+             in.StreamHydrograph[0] = {"1.5", ""};
+         },
+         false, "Input Error: Hudrograph discharge"},
         {[](ProjectInputs& in) { in.BasinTable[1].Col1 = "1e"; }, false,
          "Input Error: Driange basin elevation data"},
         {[](ProjectInputs& in) { in.BridgeAreaTable[2].Col2 = ""; }, false,

@@ -125,10 +125,12 @@ TEST(ProjectFileTest, ReaderMessages) {
     } cases[] = {
         {"T\nx\n", "\"x\" is not a valid integer value"},
         {head + ",1,false,Empty,2\n1\n0 2 0 0\n1 2\n3 abc\n", "Can not assign a double from abc "},
-        {head + ",1,false\n1\n0 0 0 0\n", "The scour line needs 5 fields separated by commas: ,1,false"},
+        {head + ",1,false\n1\n0 0 0 0\n",
+         "The scour line needs 5 fields separated by commas: ,1,false"},
         {head + ",,false,,\n1.5\n", "\"1.5\" is not a valid integer value"},
         {head + "1\n0 0\n", "\"\" is not a valid integer value"},
-        {head + "1\n1001 0 0 0\n", "Too many rows for the stream hydrograph table: 1001 (at most 1000)"},
+        {head + "1\n1001 0 0 0\n",
+         "Too many rows for the stream hydrograph table: 1001 (at most 1000)"},
         {head + "1\n0 0 0 201\n", "Too many rows for the roadway profile table: 201 (at most 200)"},
     };
     for (const auto& c : cases) {

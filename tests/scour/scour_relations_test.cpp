@@ -9,7 +9,9 @@
 namespace brenvale {
 namespace {
 
-double PowerOf(double x, double y) { return std::exp(y * std::log(x)); }
+double PowerOf(double x, double y) {
+    return std::exp(y * std::log(x));
+}
 
 TEST(CriticalVelocityTest, ChangsModificationOfLaursen) {
     EXPECT_NEAR(CriticalVelocity(0.1, 1), 11.5 * PowerOf(0.1, 0.33), 1e-12);

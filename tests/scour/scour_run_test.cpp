@@ -38,16 +38,15 @@ TEST(ScourReportTest, HeadingsOfBothLayouts) {
                   Join({"(hrs) ", "   (ft)   ", "   (ft)   ", "  (ft)  ", " (ft)  ", " av.(cfs) ",
                         " av.(cfs) ", "  (ft/s)  ", "  (ft/s)  ", " (ft)  ", " (ft)  ", " (ft)  ",
                         "Lowest Ys(ft) ", "   (ft)   ", "dcr(ft)", "  (sf) "})}));
-    EXPECT_EQ(HeadingsOf(UnitSystem::Metric, true),
-              (std::vector<std::string>{
-                  Join({"Time    ", " Tide EL. ", "Basin EL. ", " Inv EL.  ", "  Y1   ",
-                        " Bridge Q ", "  Weir Q  ", " Bridge V ", " Vc Soil  ", "    Y2    ",
-                        "   Ysm    ", "    Ys    ", "  Sel. Scour  ", " New Inv. ", "Remark/",
-                        "   Area   "}),
-                  Join({"(hrs)   ", "   (m)    ", "   (m)    ", "   (m)    ", "  (m)  ",
-                        " av.(cms) ", " av.(cms) ", "  (m/s)   ", "  (m/s)   ", "   (m)    ",
-                        "   (m)    ", "   (m)    ", " Lowest Ys(m) ", "   (m)    ", "dcr(m) ",
-                        "   (sm)   "})}));
+    EXPECT_EQ(
+        HeadingsOf(UnitSystem::Metric, true),
+        (std::vector<std::string>{
+            Join({"Time    ", " Tide EL. ", "Basin EL. ", " Inv EL.  ", "  Y1   ", " Bridge Q ",
+                  "  Weir Q  ", " Bridge V ", " Vc Soil  ", "    Y2    ", "   Ysm    ",
+                  "    Ys    ", "  Sel. Scour  ", " New Inv. ", "Remark/", "   Area   "}),
+            Join({"(hrs)   ", "   (m)    ", "   (m)    ", "   (m)    ", "  (m)  ", " av.(cms) ",
+                  " av.(cms) ", "  (m/s)   ", "  (m/s)   ", "   (m)    ", "   (m)    ",
+                  "   (m)    ", " Lowest Ys(m) ", "   (m)    ", "dcr(m) ", "   (sm)   "})}));
 }
 
 TEST(ScourReportTest, RowOfEachLayout) {
@@ -96,9 +95,8 @@ std::vector<std::string> ScourReport(ProjectInputs in) {
 
 // The result rows: the lines between the second heading and the summary.
 std::vector<std::string> RowsOf(const std::vector<std::string>& lines) {
-    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.starts_with("(hrs)");
-    });
+    const auto heading = std::find_if(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return l.starts_with("(hrs)"); });
     const auto summary = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
         return l.starts_with("Maximum Summary:");
     });
