@@ -10,6 +10,12 @@ namespace brenvale {
 
 namespace {
 
+// The selected scour a row reports: the smaller of the clear-water and the rate-limited scour;
+// on a tie the rate-limited one, so a clear-water scour of -0 still reports 0.
+double ReportedScour(double ys, double rateLimited) {
+    return ys < rateLimited ? ys : rateLimited;
+}
+
 // The scour run's bridge relation: each evaluation also scours the bed and leaves the scoured
 // area for the next one; the invert moves only between steps.
 class ScourBridge : public BridgeRelation {
@@ -25,7 +31,7 @@ class ScourBridge : public BridgeRelation {
         state_.Y1 = state_.Y2 = state_.Ys = state_.ScourArea = 0;
         last_ = ComputeScourBridgeFlow(tables_, scour_, state_, headwater, tide);
         state_.CurrentInvert = state_.NewInvert;
-        rowScour_ = std::min(last_.Ys, state_.RateLimitedScour);
+        rowScour_ = ReportedScour(last_.Ys, state_.RateLimitedScour);
         return last_.Flow.Discharge;
     }
     double TrialDischarge(double headwaterEnd, double headwaterStart, double tideEnd,
@@ -38,7 +44,7 @@ class ScourBridge : public BridgeRelation {
         return last_.Flow.Discharge;
     }
     void FinishStep() override {
-        rowScour_ = std::min(last_.Ys, state_.RateLimitedScour);
+        rowScour_ = ReportedScour(last_.Ys, state_.RateLimitedScour);
         if (last_.Vc > last_.Flow.Velocity) {
             state_.NewInvert = state_.CurrentInvert;
         }

@@ -133,6 +133,22 @@ TEST(ScourRunTest, RateLimitStartsOnTheSecondRow) {
     EXPECT_NEAR(NthWordAsNumber(maximum, 4), -4 - lowest, 0.006);
 }
 
+TEST(ScourRunTest, FirstRowSelectsNoScourEvenForAMinusZeroClearWaterScour) {
+    // The basin stands at the invert while the flood runs in: Y1 = 0 and Ys comes out as -0.
+    ProjectInputs in = test::SampleInputs();
+    test::FillRows(in.BridgeAreaTable, {{"0", "0"}, {"5", "100"}});
+    in.BridgeAreaTable[2] = {};
+    in.BridgeAreaTable[3] = {};
+    in.StartHeadwater = "0";
+    in.TideAmplitude = "0";
+    in.TideMeanElevation = "1";
+    in.D50Size = "0.003";
+    const std::vector<std::string> rows = RowsOf(ScourReport(in));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(NthWord(rows[0], 12), "-0.00") << rows[0];  // Ys as computed
+    EXPECT_EQ(NthWord(rows[0], 13), "0.00") << rows[0];   // the selected scour
+}
+
 TEST(ScourRunTest, UserCriticalVelocityAndClosingDescriptions) {
     ProjectInputs in = test::SampleInputs();
     in.Units = UnitSystem::Metric;
