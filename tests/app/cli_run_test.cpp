@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/cli_commands.h"
-#include "project/safe_file.h"
+#include "common/safe_file.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {

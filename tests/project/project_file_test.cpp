@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "common/error.h"
+#include "common/safe_file.h"
 #include "project/collect_inputs.h"
 #include "project/file_names.h"
-#include "project/safe_file.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
