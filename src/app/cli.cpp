@@ -23,7 +23,11 @@ const char* const Usage =
     "      then the bridge opening rows.\n"
     "  brenvale-cli import-hecras PROJECT.prj [--station RS]\n"
     "      Imports the bridge of a HEC-RAS project (the one at river station RS when there\n"
-    "      are several) and writes it as a bridge/roadway file to standard output.\n";
+    "      are several) and writes it as a bridge/roadway file to standard output.\n"
+    "  brenvale-cli drawing FILE.brf --hscale H --vscale V\n"
+    "      Draws the bridge crossing of a bridge/roadway file with the horizontal and vertical\n"
+    "      scales H and V (elevations exaggerated H/V times) and writes it as a DXF file to\n"
+    "      standard output.\n";
 
 struct Subcommand {
     const char* name;
@@ -35,6 +39,7 @@ const Subcommand Subcommands[] = {
     {"hydrograph", HydrographCommand},
     {"tables", BridgeTablesCommand},
     {"import-hecras", ImportHecRasCommand},
+    {"drawing", CrossingDrawingCommand},
 };
 
 }  // namespace

@@ -17,6 +17,11 @@ int BridgeTablesCommand(const std::vector<std::string>& args, std::ostream& out,
 // import-hecras PROJECT.prj [--station RS]: the .brf lines of the imported bridge.
 int ImportHecRasCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// drawing FILE.brf --hscale H --vscale V: the DXF of the bridge crossing drawn with those
+// scales, as the bridge/roadway window saves it.
+int CrossingDrawingCommand(const std::vector<std::string>& args, std::ostream& out,
+                           std::ostream& err);
+
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

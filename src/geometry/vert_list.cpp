@@ -9,11 +9,15 @@
 
 namespace brenvale {
 
+int TVertList::Descends(size_t index) const {
+    return index + 1 < vertices_.size() && !(vertices_[index + 1].X > vertices_[index].X) ? 1 : 0;
+}
+
 void TVertList::AddVertex(double x, double y, double bulge, double z) {
-    if (!vertices_.empty() && !(x > vertices_.back().X)) {
-        strictlyAscending_ = false;
-    }
     vertices_.push_back({x, y, bulge, z});
+    if (vertices_.size() > 1) {
+        descendingSteps_ += Descends(vertices_.size() - 2);
+    }
 }
 
 const TVertix& TVertList::GetVertex(int index) const {
@@ -23,9 +27,19 @@ const TVertix& TVertList::GetVertex(int index) const {
     return vertices_[index];
 }
 
+void TVertList::SetVertex(int index, const TVertix& v) {
+    GetVertex(index);  // bounds check
+    const size_t i = static_cast<size_t>(index);
+    // Only the steps into and out of the vertex change.
+    const auto around = [&] { return (i > 0 ? Descends(i - 1) : 0) + Descends(i); };
+    descendingSteps_ -= around();
+    vertices_[i] = v;
+    descendingSteps_ += around();
+}
+
 void TVertList::ClearAll() {
     vertices_.clear();
-    strictlyAscending_ = true;
+    descendingSteps_ = 0;
 }
 
 int TVertList::ScanBracketingSegment(double x) const {
@@ -38,7 +52,7 @@ int TVertList::ScanBracketingSegment(double x) const {
 }
 
 int TVertList::FirstBracketingSegment(double x) const {
-    if (!strictlyAscending_ || std::isnan(x)) {
+    if (descendingSteps_ > 0 || std::isnan(x)) {
         return ScanBracketingSegment(x);
     }
     // With rising stations the products of the segments below the one holding x grow the

@@ -31,6 +31,8 @@ class TVertList {
     void AddVertex(double x, double y, double bulge, double z);
     // Raises "List index out of bounds (N)" outside 0..Count-1.
     const TVertix& GetVertex(int index) const;
+    // Replaces vertex Index; raises "List index out of bounds (N)" outside 0..Count-1.
+    void SetVertex(int index, const TVertix& v);
     int Count() const { return static_cast<int>(vertices_.size()); }
     TVertList Clone() const { return *this; }
     void ClearAll();
@@ -53,10 +55,13 @@ class TVertList {
   private:
     int FirstBracketingSegment(double x) const;
     int ScanBracketingSegment(double x) const;
+    // 1 when the step from vertex Index to the next does not rise in X, else 0.
+    int Descends(std::size_t index) const;
 
     std::vector<TVertix> vertices_;
-    // Stations strictly rising: lookups then find the bracketing segment by bisection.
-    bool strictlyAscending_ = true;
+    // Steps that do not rise in X. None: stations strictly rise and lookups find the bracketing
+    // segment by bisection. A count, not a flag, so that replacing a vertex updates it exactly.
+    int descendingSteps_ = 0;
 };
 
 }  // namespace brenvale

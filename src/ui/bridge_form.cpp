@@ -68,6 +68,8 @@ TBridgeForm::TBridgeForm(TDialogs& dialogs, const TProgramPlace& place, TDataGri
                              RowButton("Button3", "Insert Row", &TBridgeForm::Button3Click),
                              RowButton("Button4", "Delete Row", &TBridgeForm::Button4Click)),
                    "Bridge Deck");
+    graphicPage_ = BuildGraphicPage();
+    pages_->addTab(graphicPage_, "Graphic");
     setCentralWidget(pages_);
     statusBar()->setObjectName("MyStatusBar1");
     resize(720, 560);
@@ -94,9 +96,9 @@ void TBridgeForm::BuildMenus() {
     file->addSeparator();
     addItem(file, "Exit1", "E&xit", &TBridgeForm::Exit1Click);
 
-    // "Graphic View" joins "Brenvale Input Data" here with the drawing of the crossing.
     QMenu* generate = menuBar()->addMenu("Generate");
     generate->setObjectName("Generate1");
+    addItem(generate, "GraphicView1", "Graphic View", &TBridgeForm::GraphicView1Click);
     addItem(generate, "ideRoutData1", "Brenvale Input Data", &TBridgeForm::ideRoutData1Click);
 }
 

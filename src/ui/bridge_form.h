@@ -12,10 +12,12 @@
 
 class QPushButton;
 class QTabWidget;
+class QToolBar;
 
 namespace brenvale {
 
 class TDataGrid;
+class TGPanel;
 class THECRasGeometry;
 class THecRasStaForm;
 struct TableRowText;
@@ -56,7 +58,22 @@ class TBridgeForm : public QMainWindow {
     void Exit1Click();
 
     // Generate menu.
+    void GraphicView1Click();
     void ideRoutData1Click();
+
+    // The Graphic page's tool bar: Zoom In, Zoom Out, Zoom Window, Pan, Fit All, Save To DXF.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+
+    // The coordinates under the mouse, in true units, on the status bar.
+    void GPanel1MouseMove();
+
+    // The view of the Graphic page.
+    TGPanel& GPanel() { return *gpanel_; }
 
     // Insert Row and Delete Row of the stream section (1, 2) and the bridge deck (3, 4).
     void Button1Click();
@@ -68,6 +85,9 @@ class TBridgeForm : public QMainWindow {
     void BuildMenus();
     QPushButton* RowButton(const char* name, const char* text, void (TBridgeForm::*handler)());
     QWidget* BuildPage(const char* name, TDataGrid* grid, QPushButton* insert, QPushButton* remove);
+    QWidget* BuildGraphicPage();
+    void AddToolButton(QToolBar* bar, const char* name, const char* text,
+                       void (TBridgeForm::*handler)());
     TDataGrid* MakeGrid(const TGridSpec& spec);
     void FormCreate();
     void InitGridHeadings();
@@ -101,6 +121,8 @@ class TBridgeForm : public QMainWindow {
     QWidget* sectionPage_ = nullptr;
     TDataGrid* sectionGrid_ = nullptr;
     TDataGrid* deckGrid_ = nullptr;
+    QWidget* graphicPage_ = nullptr;
+    TGPanel* gpanel_ = nullptr;
     THecRasStaForm* stationForm_ = nullptr;  // created on first use and kept
 
     // The rows of each table as last opened, saved or cleared (down to its first blank

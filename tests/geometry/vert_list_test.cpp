@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "support/error_of.h"
+
 namespace brenvale {
 namespace {
 
@@ -93,6 +95,28 @@ TEST(InterpolateTest, BisectionLookupMatchesTheFullScan) {
             }
         }
     }
+}
+
+TEST(InterpolateTest, LookupsFollowReplacedVertices) {
+    // Replacing vertices breaks and restores the rising order; the lookup must follow both.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> pick(0, 9);
+    std::uniform_real_distribution<double> value(-5, 15);
+    TVertList list;
+    for (int i = 0; i < 10; ++i) {
+        list.AddPoint(i, value(random));
+    }
+    for (int round = 0; round < 300; ++round) {
+        const int index = pick(random);
+        // Mostly back to its rising place, sometimes out of order.
+        const double x = round % 4 == 0 ? value(random) : index;
+        list.SetVertex(index, {x, value(random), 0, 0});
+        for (double at = -6; at <= 16; at += 0.75) {
+            ASSERT_EQ(list.Interpolate(None, at), ScanLookup(list, None, at))
+                << "round " << round << " x " << at;
+        }
+    }
+    EXPECT_EQ(test::ErrorOf([&] { list.SetVertex(10, {}); }), "List index out of bounds (10)");
 }
 
 TEST(InterpolateXTest, TakesSegmentsWithinItsLooseTolerance) {

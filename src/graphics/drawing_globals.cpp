@@ -1,0 +1,10 @@
+#include "graphics/drawing_globals.h"
+
+namespace brenvale {
+
+TDrawingGlobals& DrawingGlobals() {
+    static TDrawingGlobals globals;
+    return globals;
+}
+
+}  // namespace brenvale

@@ -1,0 +1,190 @@
+#pragma once
+
+// The drawing objects: the common record, the geometric objects (line, polyline, line list,
+// arrow) and the state objects (colour, line style, text justification) that change the pen and
+// justification for the objects after them in a drawing. Text and the chart axes are in
+// text.h and axes.h.
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "geometry/vert_list.h"
+#include "graphics/aci_palette.h"
+#include "graphics/canvas.h"
+#include "graphics/view_state.h"
+
+namespace brenvale {
+
+class TDrawing;
+class TGObject;
+class TTextMetrics;
+
+enum ObjectKind {
+    okLine = 1,
+    okPolyline = 2,
+    okText = 8,
+    okHorizAxis = 9,
+    okVertAxis = 10,
+    okColor = 11,
+    okLineStyle = 12,
+    okTextJustify = 13,
+    okArrow = 15,
+    okLineList = 33
+};
+
+// The name of a kind number 1..57 for info lines; empty outside.
+std::string KindName(int kind);
+
+// Sets the kind and layer of a new object and, while objects are numbered automatically, gives
+// it the next identifier.
+void InitObject(TGObject& object, int kind, int layer);
+
+// What an object draws with: its drawing (layer visibility), the view's transform and state,
+// and the canvas.
+struct TRenderContext {
+    const TDrawing& Drawing;
+    const TViewState& View;
+    TCanvas& Canvas;
+};
+
+// What an object writes its DXF entity with.
+struct TDxfContext {
+    std::ostream& Out;
+    TDxfExportState& State;
+    const TDrawing& Drawing;
+};
+
+class TGObject {
+  public:
+    virtual ~TGObject() = default;
+
+    bool UseLayerColor = false;
+    bool UseLayerLinetype = false;
+    bool Hidden = false;       // skipped by drawing and by DXF export
+    bool AlwaysApply = false;  // written to DXF even when the layer is hidden (state objects)
+    int Kind = 0;
+    int Layer = 0;
+    std::uint32_t ID = 0;
+    // The object's own extents.
+    double MinX = 0;
+    double MinY = 0;
+    double MaxX = 0;
+    double MaxY = 0;
+
+    // Draws the object: skipped when its layer is hidden, or when it lies outside the visible
+    // window and its layer is not 0.
+    virtual void Draw(TRenderContext& rc);
+    // Writes the DXF entity when the layer is visible or AlwaysApply is set; the state objects
+    // change the export state instead.
+    virtual void WriteDxfTo(TDxfContext& dc) const;
+    bool IsInView(const TViewState& view) const;
+    // Widens the drawing's extents (only while the layer is visible there).
+    virtual void GrowExtents(TDrawing& drawing) const;
+    // True when the point (x, y) lies within the tolerance of the object.
+    virtual bool HitTest(double tol, double x, double y) const;
+    // Info lines: the kind name with the identifier and the layer, then the object's own.
+    virtual std::vector<std::string> Describe() const;
+    std::vector<std::string> DescribeHeader() const;
+    // The object's outline as a vertex list (empty for objects without one).
+    virtual TVertList ToVertexList() const;
+
+  protected:
+    virtual void Render(TRenderContext& rc);
+    virtual void WriteDxfEntity(TDxfContext& dc) const;
+};
+
+// An object with a reference point.
+class TGObjectR : public TGObject {
+  public:
+    double X1 = 0;
+    double Y1 = 0;
+    void GrowExtents(TDrawing& drawing) const override;
+};
+
+class TLine : public TGObjectR {
+  public:
+    TLine(int layer, bool useLayerColor, double x1, double y1, double x2, double y2,
+          bool useLayerLinetype);
+    double X2 = 0;
+    double Y2 = 0;
+    void GrowExtents(TDrawing& drawing) const override;
+    bool HitTest(double tol, double x, double y) const override;
+    std::vector<std::string> Describe() const override;
+    TVertList ToVertexList() const override;
+
+  protected:
+    // For the axes, which set their own fields.
+    TLine() = default;
+    void Render(TRenderContext& rc) override;
+    void WriteDxfEntity(TDxfContext& dc) const override;
+};
+
+class TPolyLine : public TGObject {
+  public:
+    TPolyLine(int layer, bool useLayerColor, bool useLayerLinetype, TVertList vertices);
+    TVertList Vertices;
+    void GrowExtents(TDrawing& drawing) const override;
+    bool HitTest(double tol, double x, double y) const override;
+    std::vector<std::string> Describe() const override;
+    TVertList ToVertexList() const override;
+
+  protected:
+    void Render(TRenderContext& rc) override;
+    void WriteDxfEntity(TDxfContext& dc) const override;
+};
+
+// Vertices taken in pairs, each pair one separate segment.
+class TLineList : public TPolyLine {
+  public:
+    TLineList(int layer, bool useLayerColor, bool useLayerLinetype, TVertList vertices);
+    bool HitTest(double tol, double x, double y) const override;
+
+  protected:
+    void Render(TRenderContext& rc) override;
+};
+
+// A filled triangle whose tip is the reference point.
+class TArrow : public TGObjectR {
+  public:
+    TArrow(int layer, bool useLayerColor, double tipX, double tipY, double arrowSize,
+           double arrowAngle, bool useLayerLinetype);
+    double ArrowSize = 0;
+    double ArrowAngle = 0;
+    bool HitTest(double tol, double x, double y) const override;
+    std::vector<std::string> Describe() const override;
+    TVertList ToVertexList() const override;
+
+  protected:
+    void Render(TRenderContext& rc) override;
+    void WriteDxfEntity(TDxfContext& dc) const override;
+};
+
+class TColorObj : public TGObject {
+  public:
+    TColorObj(TColor color, int layer);
+    TColor Color = 0;
+    void Draw(TRenderContext& rc) override;
+    void WriteDxfTo(TDxfContext& dc) const override;
+};
+
+class TLineStyle : public TGObject {
+  public:
+    TLineStyle(int penStyle, int penWidth, int layer);
+    int PenStyle = 0;
+    int PenWidth = 1;
+    void Draw(TRenderContext& rc) override;
+    void WriteDxfTo(TDxfContext& dc) const override;
+};
+
+class TTextJustify : public TGObject {
+  public:
+    TTextJustify(int hJust, int vJust, int layer);
+    int HJust = 0;
+    int VJust = 0;
+    void Draw(TRenderContext& rc) override;
+    void WriteDxfTo(TDxfContext& dc) const override;
+};
+
+}  // namespace brenvale
