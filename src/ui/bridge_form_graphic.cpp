@@ -1,6 +1,7 @@
 // The bridge/roadway window's "Graphic" page: the drawing of the crossing, its tool bar and
 // its DXF file.
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFileInfo>
@@ -71,19 +72,24 @@ void TBridgeForm::GraphicView1Click() {
     Guarded([this] {
         const BridgeData data = CollectBridgeData(GridTexts());
         CheckCrossingRows(data);
+        // The scales are proposed for the view's size, which a page only has while it is
+        // shown; a cancelled dialog brings the page the engineer was on back.
+        QWidget* previousPage = pages_->currentWidget();
+        pages_->setCurrentWidget(graphicPage_);
+        QApplication::sendPostedEvents();
+        graphicPage_->layout()->activate();
         const DrawingScales proposed =
             ProposedCrossingScales(data, gpanel_->width(), gpanel_->height(), logicalDpiX());
         TScaleForm& scaleForm = SharedScaleForm(dialogs_, place_.ExecutableName, this);
         scaleForm.Propose(proposed.Horizontal, proposed.Vertical);
         if (dialogs_.RunModal(scaleForm) != QDialog::Accepted) {
+            pages_->setCurrentWidget(previousPage);
             return;
         }
         const double exaggeration = scaleForm.HorizontalScale() / scaleForm.VerticalScale();
         gpanel_->ClearDrawing();
         gpanel_->SetVerticalFactor(exaggeration);
         DrawCrossing(gpanel_->Drawing(), data, exaggeration);
-        // The page first, so that the view has its size when the drawing is fitted into it.
-        pages_->setCurrentWidget(graphicPage_);
         gpanel_->FitAll();
     });
 }

@@ -54,9 +54,10 @@ TEST_F(BridgeFormTest, ShownModelessFromTheToolsMenuAndBothButtonsAsOneKeptWindo
 
     auto* pages = form.findChild<QTabWidget*>("PageControl1");
     ASSERT_NE(pages, nullptr);
-    ASSERT_EQ(pages->count(), 2);  // the drawing's page comes with the drawing
+    ASSERT_EQ(pages->count(), 3);
     EXPECT_EQ(pages->tabText(0), "Stream Section");
     EXPECT_EQ(pages->tabText(1), "Bridge Deck");
+    EXPECT_EQ(pages->tabText(2), "Graphic");
     EXPECT_EQ(pages->currentIndex(), 0);
 
     const struct {
@@ -85,7 +86,7 @@ TEST_F(BridgeFormTest, ShownModelessFromTheToolsMenuAndBothButtonsAsOneKeptWindo
     EXPECT_EQ(
         MenuTexts(form.findChild<QMenu*>("File1")),
         QStringList({"&New", "&Open", "&Save", "Save &as", "-", "Import HECRAS", "-", "E&xit"}));
-    EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("Generate1")), QStringList({"Brenvale Input Data"}));
+    EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("Generate1")), QStringList({"Graphic View", "Brenvale Input Data"}));
     for (const char* name : {"Button1", "Button3"}) {
         EXPECT_EQ(form.findChild<QAbstractButton*>(name)->text(), "Insert Row");
     }

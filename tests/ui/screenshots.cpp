@@ -111,7 +111,7 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheBridgeRoadwayWindow) {
     Window().show();
     OpenBrf(QString(BRENVALE_SOURCE_DIR) + "/examples/tidal-creek-bridge.brf");
     auto* pages = Form().findChild<QTabWidget*>("PageControl1");
-    for (int i = 0; i < pages->count(); ++i) {
+    for (int i = 0; i < 2; ++i) {
         pages->setCurrentIndex(i);
         TDataGrid* grid = FormGrid(i == 0 ? "StringGrid1" : "StringGrid2");
         grid->setFocus();

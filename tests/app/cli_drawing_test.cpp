@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli_commands.h"
+#include "common/safe_file.h"
+#include "support/dxf_audit.h"
+#include "support/sample_inputs.h"
+
+namespace brenvale {
+namespace {
+
+struct CliResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliResult Cli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// The example crossing at 50 and 5 units per inch (elevations ten times), checked group by group
+// when it was made; BRENVALE_REGENERATE=1 rewrites it after a deliberate change.
+TEST(CliDrawingTest, WritesTheCheckedCrossingDxf) {
+    const CliResult result =
+        Cli({"drawing", "examples/tidal-creek-bridge.brf", "--hscale", "50", "--vscale", "5"});
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string golden = "tests/data/dxf/tidal-creek-crossing.dxf";
+    const char* regenerate = std::getenv("BRENVALE_REGENERATE");
+    if (regenerate != nullptr && std::string(regenerate) == "1") {
+        std::ofstream(golden, std::ios::binary) << result.out;
+    }
+    EXPECT_EQ(result.out, ReadWholeFile(golden));
+    EXPECT_EQ(test::AuditDxf(golden), "ok");
+    // The options may come first.
+    EXPECT_EQ(Cli({"drawing", "--vscale", "5", "--hscale", "50", "examples/tidal-creek-bridge.brf"})
+                  .out,
+              result.out);
+}
+
+TEST(CliDrawingTest, Failures) {
+    const std::filesystem::path folder = test::TestFolder("CliDrawingFailures");
+    const std::string shortFile = (folder / "short.brf").string();
+    WriteFileSafely(shortFile, "2 1\r\n0 10\r\n20 10\r\n5 12 8\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const std::string example = "examples/tidal-creek-bridge.brf";
+    const Case cases[] = {
+        {{"drawing", example, "--hscale", "abc", "--vscale", "5"}, 1, "error: Input error\n"},
+        {{"drawing", example, "--hscale", "5", "--vscale", "0"}, 1, "error: Input error\n"},
+        {{"drawing", shortFile, "--hscale", "5", "--vscale", "1"},
+         1,
+         "error: The stream section and the bridge deck need at least 2 rows each\n"},
+        {{"drawing", (folder / "none.brf").string(), "--hscale", "5", "--vscale", "1"},
+         1,
+         "error: Cannot open file \"" + (folder / "none.brf").string() +
+             "\": No such file or directory\n"},
+        {{"drawing", example, "--hscale", "5"}, 2, ""},
+        {{"drawing", example, "--hscale", "5", "--vscale", "1", "--other", "2"}, 2, ""},
+        {{"drawing", "--hscale", "5", "--vscale", "1"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = Cli(c.args);
+        EXPECT_EQ(result.code, c.code) << c.args[1];
+        EXPECT_EQ(result.out, "") << c.args[1];
+        if (c.code == 1) {
+            EXPECT_EQ(result.err, c.err);
+        } else {
+            EXPECT_NE(result.err.find("usage:"), std::string::npos);
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace brenvale
