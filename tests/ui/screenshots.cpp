@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "bridge_form_fixture.h"
+#include "graphics/qt/gpanel.h"
 #include "ui/about_form.h"
 #include "ui/area_form.h"
 #include "ui/bridge_form.h"
@@ -136,6 +138,32 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheBridgeRoadwayWindow) {
     });
     dialogs_.Answers = {false};
     FormAction("ImportHECRAS1")->trigger();
+}
+
+// The crossing on the Graphic page, the scale dialog that asks its scales, and a zoom window.
+TEST_F(BridgeScreenshotTest, DISABLED_SaveTheCrossingDrawing) {
+    const QString folder = qEnvironmentVariable("BRENVALE_SHOTS", QDir::tempPath());
+    Form().resize(900, 600);
+    OpenBrf(QString(BRENVALE_SOURCE_DIR) + "/examples/tidal-creek-bridge.brf");
+    dialogs_.ModalScripts.push_back([folder](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        dialog.grab().save(folder + "/scale-dialog.png");
+        dialog.findChild<QLineEdit*>("VScaleEd")->setText("2");
+        dialog.findChild<QPushButton*>("BitBtn1")->click();
+    });
+    FormAction("GraphicView1")->trigger();
+    QApplication::processEvents();
+    Form().grab().save(folder + "/crossing.png");
+    Form().findChild<QAbstractButton*>("SpeedButton3")->click();
+    TGPanel& panel = Form().GPanel();
+    panel.LeftButtonDown(panel.width() / 4, panel.height() / 4);
+    panel.MouseMoveTo(panel.width() / 2, panel.height() / 2);
+    QApplication::processEvents();
+    Form().grab().save(folder + "/crossing-zoom-window.png");
+    panel.LeftButtonDown(panel.width() / 2, panel.height() / 2);
+    QApplication::processEvents();
+    Form().grab().save(folder + "/crossing-zoomed.png");
 }
 
 }  // namespace
