@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Brenvale needs to build and test, when any is missing.
 set -euo pipefail
-packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2
-          xvfb xauth python3-ezdxf)
+packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev fonts-liberation2
+          xvfb xauth python3-ezdxf poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

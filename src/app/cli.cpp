@@ -27,7 +27,12 @@ const char* const Usage =
     "  brenvale-cli drawing FILE.brf --hscale H --vscale V\n"
     "      Draws the bridge crossing of a bridge/roadway file with the horizontal and vertical\n"
     "      scales H and V (elevations exaggerated H/V times) and writes it as a DXF file to\n"
-    "      standard output.\n";
+    "      standard output.\n"
+    "  brenvale-cli plot KIND PROJECT.brv [--scour] [--hscale H --vscale V] --out FILE\n"
+    "      Draws a plot of a project, KIND one of basin-rating, bridge-rating (the rating\n"
+    "      curves), hydrograph and levels (run first; with --scour the scour run), with the\n"
+    "      scales H and V (units per inch; without them those proposed for a 1000 x 700 pixel\n"
+    "      view) and writes it to FILE as .dxf, .svg, .png or .pdf by its extension.\n";
 
 struct Subcommand {
     const char* name;
@@ -40,6 +45,7 @@ const Subcommand Subcommands[] = {
     {"tables", BridgeTablesCommand},
     {"import-hecras", ImportHecRasCommand},
     {"drawing", CrossingDrawingCommand},
+    {"plot", PlotCommand},
 };
 
 }  // namespace

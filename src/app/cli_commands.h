@@ -22,6 +22,10 @@ int ImportHecRasCommand(const std::vector<std::string>& args, std::ostream& out,
 int CrossingDrawingCommand(const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err);
 
+// plot KIND PROJECT.brv [--scour] [--hscale H --vscale V] --out FILE: a rating curve
+// (basin-rating, bridge-rating) or a result plot (hydrograph, levels) as DXF, SVG, PNG or PDF.
+int PlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

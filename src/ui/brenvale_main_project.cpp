@@ -12,6 +12,7 @@
 #include "project/data_snapshot.h"
 #include "project/file_names.h"
 #include "project/project_file.h"
+#include "graphics/qt/gpanel.h"
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
 #include "ui/main_fields.h"
@@ -150,6 +151,8 @@ void TBrenvaleMain::New1Click() {
     Guarded([this] {
         if (ConfirmLeavingProject()) {
             ClearWindowProject();
+            gpanel_->ClearAndRefresh();
+            exportPlotAction_->setEnabled(false);
         }
     });
 }
