@@ -40,12 +40,9 @@ struct Subcommand {
 };
 
 const Subcommand Subcommands[] = {
-    {"run", RunReportCommand},
-    {"hydrograph", HydrographCommand},
-    {"tables", BridgeTablesCommand},
-    {"import-hecras", ImportHecRasCommand},
-    {"drawing", CrossingDrawingCommand},
-    {"plot", PlotCommand},
+    {"run", RunReportCommand},           {"hydrograph", HydrographCommand},
+    {"tables", BridgeTablesCommand},     {"import-hecras", ImportHecRasCommand},
+    {"drawing", CrossingDrawingCommand}, {"plot", PlotCommand},
 };
 
 }  // namespace

@@ -116,8 +116,8 @@ std::unique_ptr<TDrawing> BuildPlot(const PlotArguments& plot) {
                   : RatingCurveOf(project.Data.BridgeAreaTable,
                                   "The bridge opening table needs at least 2 rows");
         const DrawingScales scales = ScalesFor(plot, RatingCurveBox(curve), project.Data.Units);
-        DrawRatingCurve(*drawing, curve, basin ? "Basin Surface Area" : "Bridge Opening Area",
-                        "", scales);
+        DrawRatingCurve(*drawing, curve, basin ? "Basin Surface Area" : "Bridge Opening Area", "",
+                        scales);
         return drawing;
     }
     ReportWriter report;

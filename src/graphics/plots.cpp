@@ -87,8 +87,8 @@ void ResultAxes(TDrawing& drawing, const std::string& valueTitle, double xMin, d
                 double yMin, double yMax, double ty, double h, double ratio,
                 const std::string& title) {
     drawing.SetLineStyle(0, 1, PlotLayer, false);
-    drawing.AddHorizAxis("Time (hr)", PlotLayer, xMin, yMin, xMax, 1, 0.125 * h, 0.125 * h,
-                         0.2 * h, ratio, 1, 1, 0);
+    drawing.AddHorizAxis("Time (hr)", PlotLayer, xMin, yMin, xMax, 1, 0.125 * h, 0.125 * h, 0.2 * h,
+                         ratio, 1, 1, 0);
     for (const auto& [side, x] : {std::pair{-1, xMin}, std::pair{1, xMax}}) {
         drawing.AddVertAxis(valueTitle, side, x, yMin, yMax, ty, 0.125 * h, 0.125 * h, 0.2 * h,
                             ratio, 1, PlotLayer, 1, 0);
@@ -121,8 +121,7 @@ RatingCurve RatingCurveOf(const TableData& table, const std::string& tooShortMes
 }
 
 PlotBox RatingCurveBox(const RatingCurve& curve) {
-    return {curve.Area.front(), curve.Elevation.front(), curve.Area.back(),
-            curve.Elevation.back()};
+    return {curve.Area.front(), curve.Elevation.front(), curve.Area.back(), curve.Elevation.back()};
 }
 
 PlotReadout DrawRatingCurve(TDrawing& drawing, const RatingCurve& curve,
@@ -148,8 +147,8 @@ PlotReadout DrawRatingCurve(TDrawing& drawing, const RatingCurve& curve,
     drawing.AddHorizAxis(horizontalTitle, PlotLayer, xMin, yMin, a[n - 1], dx, 0.2 * h, 0.4 * h,
                          0.4 * h, ratio, 1, 1, 0);
     for (const auto& [side, x] : {std::pair{-1, xMin}, std::pair{1, a[n - 1]}}) {
-        drawing.AddVertAxis("ELEVATION", side, x, yMin, yMax, dy, 0.2 * h, 0.4 * h, 0.4 * h,
-                            ratio, 1, PlotLayer, 1, 0);
+        drawing.AddVertAxis("ELEVATION", side, x, yMin, yMax, dy, 0.2 * h, 0.4 * h, 0.4 * h, ratio,
+                            1, PlotLayer, 1, 0);
     }
     return {readoutLabel, "Elevation: "};
 }

@@ -43,8 +43,8 @@ void FitAll(TViewState& view, const TDrawing& drawing) {
 WorldBox ObjectsBox(const TDrawing& drawing) {
     WorldBox box{1e10, 1e10, -1e10, -1e10};
     for (const auto& object : drawing.Objects()) {
-        const bool state = object->Kind == okColor || object->Kind == okLineStyle ||
-                           object->Kind == okTextJustify;
+        const bool state =
+            object->Kind == okColor || object->Kind == okLineStyle || object->Kind == okTextJustify;
         if (state || object->Hidden || !drawing.IsLayerVisible(object->Layer)) {
             continue;
         }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "project/project.h"
 #include "graphics/plots.h"
+#include "project/project.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
 #include "ui/program_place.h"
@@ -183,8 +183,7 @@ class TBrenvaleMain : public QMainWindow {
     // Plots: the scales asked for a box of data (false when cancelled), and the drawing made
     // by draw shown fitted on the "Graphic" tab with its read-out labels.
     bool AskPlotScales(const PlotBox& box, DrawingScales& scales);
-    void ShowPlot(const DrawingScales& scales,
-                  const std::function<PlotReadout(TDrawing&)>& draw);
+    void ShowPlot(const DrawingScales& scales, const std::function<PlotReadout(TDrawing&)>& draw);
     void PlotRatingCurveOf(const TableData ProjectData::*table, const char* tooShortMessage,
                            const char* title, const char* readoutLabel);
     std::vector<std::string> ReportLines() const;

@@ -119,8 +119,8 @@ void TBrenvaleMain::ShowGraphicTab() {
 bool TBrenvaleMain::AskPlotScales(const PlotBox& box, DrawingScales& scales) {
     QWidget* previous = pages_->currentWidget();
     ShowGraphicTab();
-    const DrawingScales proposed = ProposedPlotScales(
-        box, gpanel_->width(), gpanel_->height(), logicalDpiX(), project_.Data.Units);
+    const DrawingScales proposed = ProposedPlotScales(box, gpanel_->width(), gpanel_->height(),
+                                                      logicalDpiX(), project_.Data.Units);
     TScaleForm& form = SharedScaleForm(dialogs_, place_.ExecutableName, this);
     form.Propose(proposed.Horizontal, proposed.Vertical);
     if (dialogs_.RunModal(form) != QDialog::Accepted) {
@@ -241,9 +241,9 @@ void TBrenvaleMain::SpeedButton4Click() {
 }
 
 void TBrenvaleMain::GPanel1MouseMove() {
-    statusBar()->showMessage(QString::fromStdString(
-        xLabel_ + FormatNumber(10, 2, gpanel_->DisplayMouseX()) + "  " + yLabel_ +
-        FormatNumber(10, 2, gpanel_->DisplayMouseY())));
+    statusBar()->showMessage(
+        QString::fromStdString(xLabel_ + FormatNumber(10, 2, gpanel_->DisplayMouseX()) + "  " +
+                               yLabel_ + FormatNumber(10, 2, gpanel_->DisplayMouseY())));
 }
 
 }  // namespace brenvale

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "graphics/qt/gpanel.h"
 #include "project/collect_inputs.h"
 #include "project/data_snapshot.h"
 #include "project/file_names.h"
 #include "project/project_file.h"
-#include "graphics/qt/gpanel.h"
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
 #include "ui/main_fields.h"

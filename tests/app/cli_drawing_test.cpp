@@ -43,9 +43,9 @@ TEST(CliDrawingTest, WritesTheCheckedCrossingDxf) {
     EXPECT_EQ(result.out, ReadWholeFile(golden));
     EXPECT_EQ(test::AuditDxf(golden), "ok");
     // The options may come first.
-    EXPECT_EQ(Cli({"drawing", "--vscale", "5", "--hscale", "50", "examples/tidal-creek-bridge.brf"})
-                  .out,
-              result.out);
+    EXPECT_EQ(
+        Cli({"drawing", "--vscale", "5", "--hscale", "50", "examples/tidal-creek-bridge.brf"}).out,
+        result.out);
 }
 
 TEST(CliDrawingTest, Failures) {

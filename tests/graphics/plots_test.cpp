@@ -72,8 +72,9 @@ TEST(RatingCurvePlotTest, TopLimitIsTheMultipleAboveTheHighestPoint) {
 // A routing report's table part: the marker, the heading lines, rows, a page break with its
 // repeated headings inside the table, and the summary.
 std::vector<std::string> Report(const std::vector<std::string>& rows) {
-    std::vector<std::string> report = {"Title", "Output Results: ", "", "Note: ...", "",
-                                       "Time     Tide EL. Basin EL.", "(hrs)      (ft)"};
+    std::vector<std::string> report = {
+        "Title",          "Output Results: ", "", "Note: ...", "", "Time     Tide EL. Basin EL.",
+        "(hrs)      (ft)"};
     for (size_t i = 0; i < rows.size(); ++i) {
         if (i == 2) {
             report.push_back("\f---------Page Break---------");

@@ -199,8 +199,8 @@ void TGPanel::EnsureBitmapCovers(int w, int h) {
     if (w <= bitmap_.width() && h <= bitmap_.height()) {
         return;
     }
-    bitmap_ = QImage(std::max(w, bitmap_.width()), std::max(h, bitmap_.height()),
-                     QImage::Format_RGB32);
+    bitmap_ =
+        QImage(std::max(w, bitmap_.width()), std::max(h, bitmap_.height()), QImage::Format_RGB32);
     ClearBitmap();
 }
 
