@@ -9,10 +9,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/report_writer.h"
 #include "graphics/bridge_drawing.h"
 #include "graphics/dxf_export.h"
 #include "graphics/qt/qpainter_canvas.h"
+#include "graphics/plots.h"
 #include "graphics/view_commands.h"
+#include "project/project_file.h"
+#include "scour/run_command.h"
 
 namespace {
 
@@ -63,6 +67,34 @@ void BM_DxfOfHundredThousandEntities(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DxfOfHundredThousandEntities)->Unit(benchmark::kMillisecond);
+
+// The hydrograph plot of a 48-hour run at 0.001 h (48,000 report rows): reading the report
+// back, building the drawing and one redraw, as the window does after the scale dialog.
+void BM_HydrographPlotOfALongRun(benchmark::State& state) {
+    Project project;
+    NewProject(project);
+    ReadProjectFile("examples/oyster-creek.brv", project);
+    project.Inputs.TimeStep = "0.001";
+    ReportWriter report;
+    ReportInfo info;
+    RunCommand(project, false, info, report);
+    QImage image(1600, 1000, QImage::Format_RGB32);
+    for (auto _ : state) {
+        const HydrographSeries series =
+            ReadHydrographSeries(report.Lines(), project.Data, false);
+        auto drawing = NewViewDrawing();
+        DrawHydrographs(*drawing, series, project.Data, "Long run", {10, 1000});
+        TViewState view;
+        SetClientSize(view, 1600, 1000);
+        FitAll(view, *drawing);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        TQPainterCanvas canvas(painter);
+        RedrawAll(*drawing, view, canvas);
+    }
+    state.counters["rows"] = static_cast<double>(report.Lines().size());
+}
+BENCHMARK(BM_HydrographPlotOfALongRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
