@@ -144,7 +144,7 @@ std::unique_ptr<TDrawing> BuildPlot(const PlotArguments& plot) {
 void PlaceTexts(const TDrawing& drawing) {
     TViewState view;
     SetClientSize(view, NominalWidth, NominalHeight);
-    FitAll(view, drawing);
+    FitBox(view, ObjectsBox(drawing));
     TNullCanvas canvas;
     RedrawAll(drawing, view, canvas);
 }

@@ -166,5 +166,29 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheCrossingDrawing) {
     Form().grab().save(folder + "/crossing-zoomed.png");
 }
 
+// The four plots of the Graphic tab after a run of the first example.
+TEST_F(ScreenshotTest, DISABLED_SaveThePlots) {
+    const QString folder = qEnvironmentVariable("BRENVALE_SHOTS", QDir::tempPath());
+    Window().resize(1100, 760);
+    Window().show();
+    TypeProject(ReadExample("oyster-creek.brv"));
+    Action("Run1Click")->trigger();
+    const struct {
+        const char* action;
+        const char* file;
+    } plots[] = {{"idalBasinRatingCurve1", "/plot-basin.png"},
+                 {"BridgeOpeningRatingCurve1", "/plot-bridge.png"},
+                 {"Hydrograph1", "/plot-hydrograph.png"},
+                 {"ailwaterHeadwater1", "/plot-levels.png"}};
+    for (const auto& plot : plots) {
+        // The proposed scales, as a user who only presses OK.
+        dialogs_.ModalScripts.push_back(
+            [](QDialog& dialog) { dialog.findChild<QPushButton*>("BitBtn1")->click(); });
+        Action(plot.action)->trigger();
+        QApplication::processEvents();
+        Window().grab().save(folder + plot.file);
+    }
+}
+
 }  // namespace
 }  // namespace brenvale

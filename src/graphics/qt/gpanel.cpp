@@ -118,9 +118,10 @@ void TGPanel::ZoomOut() {
     Refresh();
 }
 
+// The whole drawing with the lettering of its axes, which the drawing's extents leave out.
 void TGPanel::FitAll() {
     SetClientSize(view_, width(), height());
-    brenvale::FitAll(view_, *drawing_);
+    FitBox(view_, ObjectsBox(*drawing_));
     Refresh();
 }
 
