@@ -25,11 +25,6 @@ constexpr TColor Grey = 0x808080;
 constexpr TColor Green = 0x00FF00;
 constexpr int PlotLayer = 1;
 
-double ProposedScale(double span, int pixels, double pixelsPerInch, double unit) {
-    const double scale = span / (pixels / (pixelsPerInch * 13.0 / 15.0)) * unit;
-    return std::fabs(scale) < 1e-10 || !std::isfinite(scale) ? 1 : scale;
-}
-
 // The smallest multiple of the step not below the value.
 double CeilToStep(double value, double step) {
     return value > 0 ? RoundAwayToStep(value, step) : -FloorToStep(-value, step);

@@ -10,23 +10,14 @@
 #include "app/cli_commands.h"
 #include "common/safe_file.h"
 #include "support/dxf_audit.h"
+#include "support/run_cli.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
 namespace {
 
-struct CliResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliResult Cli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliResult;
 
 // The example crossing at 50 and 5 units per inch (elevations ten times), checked group by group
 // when it was made; BRENVALE_REGENERATE=1 rewrites it after a deliberate change.

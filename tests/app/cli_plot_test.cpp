@@ -11,6 +11,7 @@
 #include "common/safe_file.h"
 #include "common/words.h"
 #include "support/dxf_audit.h"
+#include "support/run_cli.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
@@ -18,18 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliResult Cli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliResult;
 
 // What a command prints, its exit status dropped.
 std::string Shell(const std::string& command) {
