@@ -126,9 +126,9 @@ TEST(ProjectFileTest, AnOpenedFileIsUnchanged) {
         int basinCount;
     } cases[] = {
         {"0 4 2 0\n0 1\n1 2\n\n3 4\n0 0\n1 9\n", 2},  // a blank row inside the count
-        {"0 3 2 0\n\n1 2\n3 4\n0 0\n1 9\n", 0},      // a blank first row
-        {"0 3 2 0\n0 1\n   \n", 1},                     // spaces only, then the file ends
-        {"0 2 2 0\n0 1\n1 2\n0 0\n1 9\n", 2},          // every counted row filled
+        {"0 3 2 0\n\n1 2\n3 4\n0 0\n1 9\n", 0},       // a blank first row
+        {"0 3 2 0\n0 1\n   \n", 1},                   // spaces only, then the file ends
+        {"0 2 2 0\n0 1\n1 2\n0 0\n1 9\n", 2},         // every counted row filled
     };
     for (const auto& c : cases) {
         Project project;

@@ -35,8 +35,8 @@ inline void ExpectGoldenFile(const std::string& golden, const std::string& actua
     }
     std::string where = "in its line ends";
     if (line < want.size() || line < got.size()) {
-        where = "at line " + std::to_string(line + 1) + ":\n  golden: " +
-                (line < want.size() ? want[line] : "<end>") +
+        where = "at line " + std::to_string(line + 1) +
+                ":\n  golden: " + (line < want.size() ? want[line] : "<end>") +
                 "\n  actual: " + (line < got.size() ? got[line] : "<end>");
     }
     ADD_FAILURE() << golden << " differs from the output " << where << "\nthe output is in "
