@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRENVALE_TESTS=OFF -DBRENVALE_BENCH=OFF >/dev/null
+cmake --preset release
 cmake --build build-release -j"$(nproc)"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build-release/src/app/brenvale ]; then
     exec ./build-release/src/app/brenvale examples/oyster-creek.brv

@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Brenvale needs to build and test, when any is missing.
+# Installs the Debian packages Brenvale needs to build and test, when any is missing: directly
+# when run as root, otherwise through sudo. Says what it installs.
 set -euo pipefail
-packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev fonts-liberation2
-          xvfb xauth python3-ezdxf poppler-utils)
+packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
+          fonts-liberation2 xvfb xauth python3-ezdxf poppler-utils)
+
+# Runs a command as root: itself when this script runs as root, else through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "install-deps.sh: run it as root, or install sudo, to install: $*" >&2
+        exit 1
+    fi
+}
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    echo "Installing the missing Debian packages: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+else
+    echo "The Debian packages Brenvale needs are installed."
 fi
 
 # A comma-decimal locale, under which a test checks that reports still print "." decimals.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     if [ -f /etc/locale.gen ] && command -v locale-gen >/dev/null; then
-        $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-        $sudo locale-gen >/dev/null
+        echo "Generating the de_DE.UTF-8 locale (a test runs a report under it)"
+        as_root sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+        as_root locale-gen >/dev/null
     fi
 fi

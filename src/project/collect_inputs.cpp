@@ -23,19 +23,14 @@ double Convert(const std::string& text, ProjectData& data, int index) {
     return *value;
 }
 
-// Rows up to the first blank column-1 cell; never more than the table's capacity.
 void CollectTable(const std::vector<GridRow>& rows, TableData& table, int index1, int index2,
                   ProjectData& data) {
-    const int last = std::min(static_cast<int>(rows.size()), table.Capacity());
-    for (int i = 0; i < last; ++i) {
-        if (IsBlank(rows[i].Col1)) {
-            table.Count = i;
-            return;
-        }
+    const int count = CountedRows(rows, table.Capacity());
+    for (int i = 0; i < count; ++i) {
         table.Col1[i] = Convert(rows[i].Col1, data, index1);
         table.Col2[i] = Convert(rows[i].Col2, data, index2);
     }
-    table.Count = last;
+    table.Count = count;
 }
 
 void CollectScourFields(const ProjectInputs& inputs, ProjectData& data) {
@@ -53,6 +48,16 @@ void CollectScourFields(const ProjectInputs& inputs, ProjectData& data) {
 }
 
 }  // namespace
+
+int CountedRows(const std::vector<GridRow>& rows, int limit) {
+    const int last = std::min(static_cast<int>(rows.size()), limit);
+    for (int i = 0; i < last; ++i) {
+        if (IsBlank(rows[i].Col1)) {
+            return i;
+        }
+    }
+    return last;
+}
 
 void CollectInputs(ProjectInputs& inputs, ProjectData& data) {
     data.ProjectTitle = inputs.ProjectTitle;

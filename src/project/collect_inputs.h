@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "project/project_data.h"
 
 namespace brenvale {
@@ -9,5 +11,10 @@ namespace brenvale {
 // converted before it stay updated and data.CurrentFieldIndex names it. Blank Cd and Cw
 // fields receive their default texts ("0.8"; "2.6" English, "1.44" Metric).
 void CollectInputs(ProjectInputs& inputs, ProjectData& data);
+
+// The rows a table holds: those before the first blank column-1 cell, at most limit of them.
+// Collection and the file reader both count by this rule, so that a file opened and closed
+// again is not taken for changed.
+int CountedRows(const std::vector<GridRow>& rows, int limit);
 
 }  // namespace brenvale

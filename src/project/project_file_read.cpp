@@ -6,6 +6,7 @@
 #include "common/number_parse.h"
 #include "common/safe_file.h"
 #include "common/words.h"
+#include "project/collect_inputs.h"
 #include "project/project_file.h"
 
 namespace brenvale {
@@ -78,13 +79,17 @@ struct TableSlot {
     TableData* table;
 };
 
+// The file's rows go into the grid rows as they stand; the table counts them as collection
+// will, so a blank row cuts the table there.
 void ReadRows(LineReader& reader, const TableSlot& slot) {
-    for (int i = 0; i < slot.table->Count; ++i) {
+    const int lines = slot.table->Count;
+    for (int i = 0; i < lines; ++i) {
         const std::string line = reader.Next();
         (*slot.rows)[i] = GridRow{NthWord(line, 1), NthWord(line, 2)};
         slot.table->Col1[i] = NthWordAsNumber(line, 1);
         slot.table->Col2[i] = NthWordAsNumber(line, 2);
     }
+    slot.table->Count = CountedRows(*slot.rows, lines);
 }
 
 }  // namespace

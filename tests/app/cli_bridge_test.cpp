@@ -7,6 +7,7 @@
 
 #include "app/cli_commands.h"
 #include "common/safe_file.h"
+#include "support/river_models.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string Fixtures = std::string(BRENVALE_SOURCE_DIR) + "/tests/data/hecras/";
-const std::string Models = std::string(BRENVALE_SOURCE_DIR) + "/../shared/testdata/hecras/";
+const std::string Models = test::RiverModels();
 
 struct CliResult {
     int code;
@@ -125,9 +126,8 @@ TEST(ImportHecRasCommandTest, ChoosingTheBridge) {
 }
 
 TEST(ImportHecRasCommandTest, RealModelThroughTables) {
-    if (!fs::exists(Models + "beavcrek/BEAVCREK.prj")) {
-        GTEST_SKIP() << "the river models are not available";
-    }
+    REQUIRE_RIVER_MODEL("beavcrek/BEAVCREK.prj");
+    REQUIRE_RIVER_MODEL("napa/NAPA.prj");
     const CliResult imported = Cli({"import-hecras", Models + "beavcrek/BEAVCREK.prj"});
     ASSERT_EQ(imported.code, 0) << imported.err;
     EXPECT_TRUE(imported.out.starts_with("63 6\n0.00 216.80\n")) << imported.out;

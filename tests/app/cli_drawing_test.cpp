@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "app/cli_commands.h"
 #include "common/safe_file.h"
 #include "support/dxf_audit.h"
+#include "support/golden_file.h"
 #include "support/run_cli.h"
 #include "support/sample_inputs.h"
 
@@ -20,18 +19,14 @@ using test::Cli;
 using test::CliResult;
 
 // The example crossing at 50 and 5 units per inch (elevations ten times), checked group by group
-// when it was made; BRENVALE_REGENERATE=1 rewrites it after a deliberate change.
+// when it was made.
 TEST(CliDrawingTest, WritesTheCheckedCrossingDxf) {
     const CliResult result =
         Cli({"drawing", "examples/tidal-creek-bridge.brf", "--hscale", "50", "--vscale", "5"});
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.err, "");
     const std::string golden = "tests/data/dxf/tidal-creek-crossing.dxf";
-    const char* regenerate = std::getenv("BRENVALE_REGENERATE");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-        std::ofstream(golden, std::ios::binary) << result.out;
-    }
-    EXPECT_EQ(result.out, ReadWholeFile(golden));
+    test::ExpectGoldenFile(golden, result.out);
     EXPECT_EQ(test::AuditDxf(golden), "ok");
     // The options may come first.
     EXPECT_EQ(

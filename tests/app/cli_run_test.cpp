@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/cli_commands.h"
-#include "common/safe_file.h"
+#include "support/golden_file.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
@@ -29,7 +28,7 @@ CliResult RunCli(const std::vector<std::string>& args) {
 }
 
 // The reports of the bundled examples, checked line by line against the report rules when
-// they were made; BRENVALE_REGENERATE=1 rewrites them after a deliberate change.
+// they were made.
 class ExampleReportTest : public testing::TestWithParam<std::pair<const char*, bool>> {};
 
 TEST_P(ExampleReportTest, MatchesTheCheckedReport) {
@@ -44,11 +43,7 @@ TEST_P(ExampleReportTest, MatchesTheCheckedReport) {
     EXPECT_EQ(result.err, "");
     const std::string golden =
         std::string("tests/data/reports/") + example + (scour ? "-scour" : "") + ".txt";
-    const char* regenerate = std::getenv("BRENVALE_REGENERATE");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-        std::ofstream(golden, std::ios::binary) << result.out;
-    }
-    EXPECT_EQ(result.out, ReadWholeFile(golden));
+    test::ExpectGoldenFile(golden, result.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleReportTest,

@@ -7,17 +7,12 @@
 #include "common/error.h"
 #include "geometry/hecras_geometry.h"
 #include "geometry/hecras_import.h"
+#include "support/river_models.h"
 
 namespace brenvale {
 namespace {
 
-// Four public river models kept beside the project (read only); the tests skip without them.
-const std::string Models = std::string(BRENVALE_SOURCE_DIR) + "/../shared/testdata/hecras/";
-
-#define REQUIRE_MODEL(name)                                                \
-    if (!std::filesystem::exists(Models + name)) {                         \
-        GTEST_SKIP() << "the river model " << name << " is not available"; \
-    }
+const std::string Models = test::RiverModels();
 
 struct Bridge {
     TVertList High;
@@ -34,7 +29,8 @@ Bridge ReadBridgeAt(const THECRasGeometry& geometry, double station) {
 }
 
 TEST(HecRasProjectsTest, OneBridgeWithALongSection) {
-    REQUIRE_MODEL("beavcrek/BEAVCREK.prj");
+    REQUIRE_RIVER_MODEL("beavcrek/BEAVCREK.prj");
+    REQUIRE_RIVER_MODEL("bogchit/BOGCHIT.PRJ");
     const THECRasGeometry geometry(Models + "beavcrek/BEAVCREK.prj");
     // "Current Plan=p03" gives BEAVCREK.P03, found as BEAVCREK.p03; the project also lists
     // geometry g01, which is not the plan's.
@@ -62,7 +58,7 @@ TEST(HecRasProjectsTest, OneBridgeWithALongSection) {
 }
 
 TEST(HecRasProjectsTest, FourBridgesAndAnUpperCasePlanFile) {
-    REQUIRE_MODEL("napa/NAPA.prj");
+    REQUIRE_RIVER_MODEL("napa/NAPA.prj");
     const THECRasGeometry geometry(Models + "napa/NAPA.prj");
     EXPECT_EQ(geometry.PlanFile, Models + "napa/NAPA.P02");
     EXPECT_EQ(geometry.GeometryFile, Models + "napa/NAPA.g02");
@@ -87,7 +83,7 @@ TEST(HecRasProjectsTest, FourBridgesAndAnUpperCasePlanFile) {
 }
 
 TEST(HecRasProjectsTest, EightyStructuresWithTouchingFields) {
-    REQUIRE_MODEL("ccrc/CCRC_prg_test.prj");
+    REQUIRE_RIVER_MODEL("ccrc/CCRC_prg_test.prj");
     const THECRasGeometry geometry(Models + "ccrc/CCRC_prg_test.prj");
     EXPECT_EQ(geometry.GeometryFile, Models + "ccrc/CCRC_prg_test.g01");
     // River station, downstream deck points, points of the section after the structure.

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <locale>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "common/safe_file.h"
 #include "graphics/dxf_groups.h"
+#include "support/golden_file.h"
 
 namespace brenvale {
 namespace {
@@ -64,15 +62,11 @@ std::string ValueAfter(const std::vector<Group>& groups, const std::string& afte
 }
 
 // The template for the extents (0, 0)-(10, 5), checked line by line against the file format
-// when it was made; BRENVALE_REGENERATE=1 rewrites it after a deliberate change.
+// when it was made.
 TEST(DxfHeaderTest, MatchesTheCheckedTemplate) {
     const std::string golden = "tests/data/dxf/header_template.dxf";
     const std::string written = Template(0, 0, 10, 5);
-    const char* regenerate = std::getenv("BRENVALE_REGENERATE");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-        std::ofstream(golden, std::ios::binary) << written;
-    }
-    EXPECT_EQ(written, ReadWholeFile(golden));
+    test::ExpectGoldenFile(golden, written);
 }
 
 TEST(DxfHeaderTest, EveryLineEndsInCrLfAndEveryCodeIsRightAligned) {

@@ -117,6 +117,28 @@ TEST(ProjectFileTest, ReadsOlderFilesAndAnyLineEnd) {
     }
 }
 
+// A file's row counts may take in blank lines and a file may end early; the table then holds
+// the rows that collection counts, so that closing the file again finds nothing changed.
+TEST(ProjectFileTest, AnOpenedFileIsUnchanged) {
+    const std::string head = "T\n1\n0\n1\n0.1\n\n1\n0\n24\n0\n5\n2.6 0.8\n,1,false,Empty,2\n1\n";
+    const struct {
+        std::string rows;
+        int basinCount;
+    } cases[] = {
+        {"0 4 2 0\n0 1\n1 2\n\n3 4\n0 0\n1 9\n", 2},  // a blank row inside the count
+        {"0 3 2 0\n\n1 2\n3 4\n0 0\n1 9\n", 0},       // a blank first row
+        {"0 3 2 0\n0 1\n   \n", 1},                   // spaces only, then the file ends
+        {"0 2 2 0\n0 1\n1 2\n0 0\n1 9\n", 2},         // every counted row filled
+    };
+    for (const auto& c : cases) {
+        Project project;
+        NewProject(project);
+        ReadProjectText(head + c.rows, project);
+        EXPECT_EQ(project.Data.BasinTable.Count, c.basinCount) << c.rows;
+        EXPECT_FALSE(DataChanged(project.Inputs, project.Data, project.Snapshot)) << c.rows;
+    }
+}
+
 TEST(ProjectFileTest, ReaderMessages) {
     const std::string head = "T\n1\n0\n1\n0.1\n\n1\n0\n24\n0\n5\n2.6 0.8\n";
     const struct {

@@ -13,6 +13,7 @@
 #include "geometry/bridge_file.h"
 #include "geometry/hecras_import.h"
 #include "geometry/table_generation.h"
+#include "support/river_models.h"
 #include "ui/bridge_form.h"
 #include "ui/data_grid.h"
 
@@ -22,12 +23,7 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 const QString Fixtures = QString(BRENVALE_SOURCE_DIR) + "/tests/data/hecras/";
-const QString Models = QString(BRENVALE_SOURCE_DIR) + "/../shared/testdata/hecras/";
-
-#define REQUIRE_MODEL(name)                                                  \
-    if (!QFile::exists(Models + name)) {                                     \
-        GTEST_SKIP() << "the river model " << (name) << " is not available"; \
-    }
+const QString Models = QString::fromStdString(test::RiverModels());
 
 Rows AsRows(const std::vector<TableRowText>& rows) {
     Rows cells;
@@ -295,9 +291,9 @@ TEST_F(BridgeTablesTest, AFailedImportLeavesTheGridsAsTheyWere) {
 }
 
 TEST_F(BridgeTablesTest, RealRiverModels) {
-    REQUIRE_MODEL("napa/NAPA.prj");
-    REQUIRE_MODEL("ccrc/CCRC_prg_test.prj");
-    REQUIRE_MODEL("beavcrek/BEAVCREK.prj");
+    REQUIRE_RIVER_MODEL("napa/NAPA.prj");
+    REQUIRE_RIVER_MODEL("ccrc/CCRC_prg_test.prj");
+    REQUIRE_RIVER_MODEL("beavcrek/BEAVCREK.prj");
     const QString napa = Models + "napa/NAPA.prj";
     Import(napa, Choose("979"));
     ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();

@@ -196,6 +196,19 @@ TEST_F(WindowFilesTest, CloseCheckAsksOnlyAboutRealChanges) {
     EXPECT_NE(ReadText("mill.brv").find("\r\n-2 0.001\r\n-1 45000\r\n"), std::string::npos);
 }
 
+TEST_F(WindowFilesTest, AFileWhoseCountsTakeInABlankRowClosesWithoutAQuestion) {
+    CopyExample("mill-inlet-metric.brv", "mill.brv");
+    std::string bytes = ReadText("mill.brv");
+    bytes.replace(bytes.find("\r\n0 8 7 5\r\n"), 11, "\r\n0 9 7 5\r\n");
+    bytes.replace(bytes.find("\r\n5 800000\r\n"), 12, "\r\n\r\n5 800000\r\n");
+    WriteText("mill.brv", bytes);
+    Open(Path("mill.brv"));
+    ASSERT_TRUE(dialogs_.Messages.empty());
+    EXPECT_EQ(Grid("StringGrid1")->Model().CellText(8, 1), "5");  // shown, though not counted
+    EXPECT_TRUE(Window().close());
+    EXPECT_TRUE(dialogs_.Questions.empty());
+}
+
 TEST_F(WindowFilesTest, CloseCheckOfAnEditedTitleSavesOnYes) {
     Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
     TypeInto("ProjectEd", "Spring tide, revised");
