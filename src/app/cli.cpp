@@ -1,4 +1,6 @@
+#include <cstring>
 #include <ostream>
+#include <string>
 
 #include "app/cli_commands.h"
 
@@ -50,6 +52,15 @@ const Subcommand Subcommands[] = {
 int ReportFailure(const std::string& message, std::ostream& err) {
     err << "error: " << message << '\n';
     return 1;
+}
+
+int FinishOutput(int code, const std::ostream& out, std::ostream& err, int failureErrno) {
+    if (!out || failureErrno != 0) {
+        return ReportFailure(std::string("Cannot write the output: ") +
+                                 (failureErrno != 0 ? std::strerror(failureErrno) : "write error"),
+                             err);
+    }
+    return code;
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
