@@ -1,5 +1,6 @@
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -151,18 +152,19 @@ void PlaceTexts(const TDrawing& drawing) {
 
 void WritePlot(const TDrawing& drawing, const std::string& fileName) {
 #if BRENVALE_WITH_QT
-    // Fonts and painting need a GUI application; the offscreen platform needs no display.
+    // Fonts and painting need a GUI application, made for the export and ended after it; the
+    // offscreen platform needs no display.
+    std::unique_ptr<QGuiApplication> application;
     if (QGuiApplication::instance() == nullptr) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        // Qt's own notes (a missing runtime folder, fonts) are not the command's output.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         static int argc = 1;
         static char name[] = "brenvale-cli";
         static char* argv[] = {name, nullptr};
-        // Qt's own notes (a missing runtime folder, fonts) are not the command's output.
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
-        (void)application;
+        application = std::make_unique<QGuiApplication>(argc, argv);
     }
     ExportDrawing(drawing, fileName);
 #else
