@@ -6,10 +6,12 @@
 // text.h and axes.h.
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "geometry/plane_geometry.h"
 #include "geometry/vert_list.h"
 #include "graphics/aci_palette.h"
 #include "graphics/canvas.h"
@@ -56,6 +58,22 @@ struct TDxfContext {
     const TDrawing& Drawing;
 };
 
+// The transform of a copy: each point P becomes Move + Rotate(AngleDeg)(Scale x (P - Base)).
+struct TObjectTransform {
+    double BaseX = 0;
+    double BaseY = 0;
+    double ScaleX = 1;
+    double ScaleY = 1;
+    double AngleDeg = 0;
+    double MoveX = 0;
+    double MoveY = 0;
+};
+
+// The rotation by the angle about the centre.
+TObjectTransform RotationAbout(double angleDeg, double centreX, double centreY);
+// Where the transform takes the point.
+PlanePoint TransformedPoint(const TObjectTransform& t, double x, double y);
+
 class TGObject {
   public:
     virtual ~TGObject() = default;
@@ -89,6 +107,9 @@ class TGObject {
     std::vector<std::string> DescribeHeader() const;
     // The object's outline as a vertex list (empty for objects without one).
     virtual TVertList ToVertexList() const;
+    // A transformed copy with the same layer and identifier; the state objects copy
+    // themselves unchanged, an object without geometry gives an empty object.
+    virtual std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const;
 
   protected:
     virtual void Render(TRenderContext& rc);
@@ -113,6 +134,8 @@ class TLine : public TGObjectR {
     bool HitTest(double tol, double x, double y) const override;
     std::vector<std::string> Describe() const override;
     TVertList ToVertexList() const override;
+    // A plain line, also for the axes, which answer for their axis line.
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 
   protected:
     // For the axes, which set their own fields.
@@ -129,6 +152,7 @@ class TPolyLine : public TGObject {
     bool HitTest(double tol, double x, double y) const override;
     std::vector<std::string> Describe() const override;
     TVertList ToVertexList() const override;
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -140,6 +164,7 @@ class TLineList : public TPolyLine {
   public:
     TLineList(int layer, bool useLayerColor, bool useLayerLinetype, TVertList vertices);
     bool HitTest(double tol, double x, double y) const override;
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -155,6 +180,7 @@ class TArrow : public TGObjectR {
     bool HitTest(double tol, double x, double y) const override;
     std::vector<std::string> Describe() const override;
     TVertList ToVertexList() const override;
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -167,6 +193,7 @@ class TColorObj : public TGObject {
     TColor Color = 0;
     void Draw(TRenderContext& rc) override;
     void WriteDxfTo(TDxfContext& dc) const override;
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 };
 
 class TLineStyle : public TGObject {
@@ -176,6 +203,7 @@ class TLineStyle : public TGObject {
     int PenWidth = 1;
     void Draw(TRenderContext& rc) override;
     void WriteDxfTo(TDxfContext& dc) const override;
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 };
 
 class TTextJustify : public TGObject {
@@ -185,6 +213,7 @@ class TTextJustify : public TGObject {
     int VJust = 0;
     void Draw(TRenderContext& rc) override;
     void WriteDxfTo(TDxfContext& dc) const override;
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 };
 
 }  // namespace brenvale

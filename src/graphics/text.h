@@ -36,6 +36,9 @@ class TText : public TGObjectR {
     void GrowExtents(TDrawing& drawing) const override;
     bool HitTest(double tol, double x, double y) const override;
     std::vector<std::string> Describe() const override;
+    // The insertion point moved like a line end, the height and length scaled by the X scale
+    // factor and the rotation added to the angle.
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
