@@ -16,8 +16,7 @@
 #include "scour/run_command.h"
 
 #if BRENVALE_WITH_QT
-#include <QGuiApplication>
-
+#include "app/cli_qt.h"
 #include "graphics/qt/drawing_export.h"
 #else
 #include <sstream>
@@ -151,19 +150,7 @@ void PlaceTexts(const TDrawing& drawing) {
 
 void WritePlot(const TDrawing& drawing, const std::string& fileName) {
 #if BRENVALE_WITH_QT
-    // Fonts and painting need a GUI application; the offscreen platform needs no display.
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "brenvale-cli";
-        static char* argv[] = {name, nullptr};
-        // Qt's own notes (a missing runtime folder, fonts) are not the command's output.
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
-        (void)application;
-    }
+    EnsureGuiApplication();
     ExportDrawing(drawing, fileName);
 #else
     if (LowerExtension(fileName) != "dxf") {
