@@ -28,7 +28,6 @@ QToolButton* ToolButton(const char* name, const char* text, const char* hint) {
     button->setObjectName(name);
     button->setText(text);
     button->setToolTip(hint);
-    button->setStatusTip(hint);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
 }
@@ -110,7 +109,6 @@ void TPreviewForm::BuildToolBar() {
     scaleBox_->setEditable(true);
     scaleBox_->setInsertPolicy(QComboBox::NoInsert);
     scaleBox_->setToolTip("Scale");
-    scaleBox_->setStatusTip("Scale");
     for (const std::string& entry : ScaleEntries()) {
         scaleBox_->addItem(QString::fromStdString(entry));
     }
