@@ -25,6 +25,9 @@ class THorizAxis : public TLine {
 
     // The label of the drawing position x as drawn.
     std::string LabelText(double x) const;
+    // Turned, the axis keeps its ticks, labels and title; under any other transform it is its
+    // axis line.
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -51,6 +54,7 @@ class TVertAxis : public TLine {
 
     // The label of the drawing position y as drawn.
     std::string LabelText(double y) const;
+    std::unique_ptr<TGObject> CopyTransformed(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;

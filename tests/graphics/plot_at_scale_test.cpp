@@ -71,12 +71,49 @@ TEST(PlotAtScaleTest, RotatedCopyTurnsEveryObjectAboutTheCentre) {
     const auto& text = dynamic_cast<const TText&>(*objects[4]);
     EXPECT_NEAR(text.Y1, 1, 1e-12);
     EXPECT_DOUBLE_EQ(text.TextAngle, 80);
-    // An axis answers for its axis line.
-    EXPECT_EQ(objects[5]->Kind, okLine);
+    // The axis turns whole, its box with it.
+    EXPECT_EQ(objects[5]->Kind, okHorizAxis);
+    EXPECT_NEAR(objects[5]->MaxY, 10, 1e-9);
+    EXPECT_NEAR(objects[5]->MaxX, 11.2, 1e-9);
     EXPECT_NEAR(rotated->MaxY, 10, 1e-9);
     // The original stays.
     EXPECT_EQ(dynamic_cast<const TLine&>(*drawing.Objects()[1]).X1, 11);
     EXPECT_EQ(drawing.Objects()[5]->Kind, okHorizAxis);
+}
+
+// A turned axis draws what the axis draws, every point turned about the centre's pixel and
+// its lettering turned with it.
+TEST(PlotAtScaleTest, TurnedAxisKeepsItsTicksAndLabels) {
+    TDrawing drawing;
+    drawing.AddHorizAxis("Time", 1, 0, 0, 40, 10, 1, 2, 3, 1, 1, 1, 0);
+    TViewState view;
+    SetClientSize(view, 400, 400);
+    FitBox(view, {-50, -50, 50, 50});
+    TRecordingCanvas plain;
+    RedrawAll(drawing, view, plain);
+    const auto rotated = RotatedDrawing(drawing, 90, 0, 0);
+    TRecordingCanvas turned;
+    RedrawAll(*rotated, view, turned);
+
+    const auto plainLines = plain.Of("line");
+    const auto turnedLines = turned.Of("line");
+    ASSERT_EQ(turnedLines.size(), plainLines.size());
+    ASSERT_EQ(turned.Of("text").size(), plain.Of("text").size());
+    ASSERT_GE(plainLines.size(), 5u);
+    const int cx = WorldToScreenX(view, 0);
+    const int cy = WorldToScreenY(view, 0);
+    for (size_t i = 0; i < plainLines.size(); ++i) {
+        for (int end = 0; end < 2; ++end) {
+            const TPixelPoint p = plainLines[i].Points[end];
+            const TPixelPoint q = turnedLines[i].Points[end];
+            // A quarter turn counter-clockwise as seen: right becomes up.
+            EXPECT_NEAR(q.X, cx + (p.Y - cy), 1) << i;
+            EXPECT_NEAR(q.Y, cy - (p.X - cx), 1) << i;
+        }
+    }
+    for (const auto& text : turned.Of("text")) {
+        EXPECT_EQ(text.Font.AngleTenths, 900);
+    }
 }
 
 }  // namespace
