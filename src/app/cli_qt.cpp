@@ -1,6 +1,7 @@
 #include "app/cli_qt.h"
 
 #include <QGuiApplication>
+#include <memory>
 
 namespace brenvale {
 
@@ -15,8 +16,8 @@ void EnsureGuiApplication() {
     static char name[] = "brenvale-cli";
     static char* argv[] = {name, nullptr};
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    (void)application;
+    // Destroyed at exit, so that the font library's caches go with it.
+    static std::unique_ptr<QGuiApplication> application(new QGuiApplication(argc, argv));
 }
 
 }  // namespace brenvale
