@@ -10,9 +10,10 @@ namespace {
 
 const char* const Usage =
     "usage:\n"
-    "  brenvale-cli run [--scour] [--timestamp TEXT] PROJECT.brv\n"
+    "  brenvale-cli run [--scour] [--timestamp TEXT] [--pdf OUT.pdf] PROJECT.brv\n"
     "      Routes the tide and the stream inflow through the crossing of a project (with\n"
-    "      --scour: with contraction scour) and writes the report to standard output.\n"
+    "      --scour: with contraction scour) and writes the report to standard output; with\n"
+    "      --pdf also its printed pages (Letter, portrait, landscape after --scour) to OUT.pdf.\n"
     "  brenvale-cli hydrograph --area A --rain R --cn CN --tc TC --dt DT --base B --region N\n"
     "                          [--metric]\n"
     "      Generates the SCS storm hydrograph of one drainage area (area mi^2 or km^2, 24-hour\n"

@@ -17,8 +17,7 @@
 #include "scour/run_command.h"
 
 #if BRENVALE_WITH_QT
-#include <QGuiApplication>
-
+#include "app/cli_qt.h"
 #include "graphics/qt/drawing_export.h"
 #else
 #include <sstream>
@@ -152,20 +151,7 @@ void PlaceTexts(const TDrawing& drawing) {
 
 void WritePlot(const TDrawing& drawing, const std::string& fileName) {
 #if BRENVALE_WITH_QT
-    // Fonts and painting need a GUI application, made for the export and ended after it; the
-    // offscreen platform needs no display.
-    std::unique_ptr<QGuiApplication> application;
-    if (QGuiApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        // Qt's own notes (a missing runtime folder, fonts) are not the command's output.
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        static int argc = 1;
-        static char name[] = "brenvale-cli";
-        static char* argv[] = {name, nullptr};
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    EnsureGuiApplication();
     ExportDrawing(drawing, fileName);
 #else
     if (LowerExtension(fileName) != "dxf") {

@@ -9,6 +9,11 @@
 #include "project/project_file.h"
 #include "scour/run_command.h"
 
+#if BRENVALE_WITH_QT
+#include "app/cli_qt.h"
+#include "printing/qt/report_preview.h"
+#endif
+
 namespace brenvale {
 
 namespace {
@@ -27,6 +32,7 @@ struct RunArguments {
     bool hasTimeStamp = false;
     std::string timeStamp;
     std::string projectFile;
+    std::string pdfFile;  // empty: no pages written
 };
 
 bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) {
@@ -36,6 +42,8 @@ bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) 
         } else if (args[i] == "--timestamp" && i + 1 < args.size()) {
             run.hasTimeStamp = true;
             run.timeStamp = args[++i];
+        } else if (args[i] == "--pdf" && i + 1 < args.size() && run.pdfFile.empty()) {
+            run.pdfFile = args[++i];
         } else if (args[i].starts_with("--") || !run.projectFile.empty()) {
             return false;
         } else {
@@ -51,23 +59,47 @@ void WriteLines(const ReportWriter& report, std::ostream& out) {
     }
 }
 
+// The report's pages as Print Preview lays them out, on Letter pages at 600 dots per inch,
+// headed with the project file's name and the time stamp.
+void WritePages(const RunArguments& run, const ReportWriter& report, const std::string& stamp) {
+#if BRENVALE_WITH_QT
+    EnsureGuiApplication();
+    WriteReportPdf(run.pdfFile, report.Lines(), run.projectFile, stamp, run.scour);
+#else
+    (void)report;
+    (void)stamp;
+    RaiseMessage("This build writes no PDF files: " + run.pdfFile);
+#endif
+}
+
 int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
     ReportWriter report;
+    const std::string stamp = run.hasTimeStamp ? run.timeStamp : CurrentTimeStamp();
+    std::string failure;
     try {
         Project project;
         NewProject(project);
         project.FileName = run.projectFile;
         ReadProjectFile(run.projectFile, project);
         ReportInfo info;
-        info.TimeStamp = run.hasTimeStamp ? run.timeStamp : CurrentTimeStamp();
+        info.TimeStamp = stamp;
         RunCommand(project, run.scour, info, report);
     } catch (const std::exception& e) {
-        WriteLines(report, out);
-        out.flush();
-        return ReportFailure(e.what(), err);
+        failure = e.what();
     }
     WriteLines(report, out);
-    return 0;
+    out.flush();
+    // A failed run's pages hold the lines it wrote.
+    if (!run.pdfFile.empty()) {
+        try {
+            WritePages(run, report, stamp);
+        } catch (const std::exception& e) {
+            if (failure.empty()) {
+                failure = e.what();
+            }
+        }
+    }
+    return failure.empty() ? 0 : ReportFailure(failure, err);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "printing/qt/printer_access.h"
 #include "ui/brenvale_main.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     brenvale::TQtDialogs dialogs;
     brenvale::TBrowserHelpOpener help;
-    brenvale::TBrenvaleMain window(dialogs, help, brenvale::ThisProgramPlace());
+    brenvale::TSystemPrinters printers;
+    brenvale::TBrenvaleMain window(dialogs, help, brenvale::ThisProgramPlace(), printers);
     if (!window.FormCreate()) {
         return 0;
     }

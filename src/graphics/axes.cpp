@@ -12,6 +12,7 @@
 #include "graphics/layers.h"
 #include "graphics/render_tools.h"
 #include "graphics/text.h"
+#include "graphics/turned_object.h"
 
 namespace brenvale {
 
@@ -160,6 +161,14 @@ std::string THorizAxis::LabelText(double x) const {
     return FormatStationLabel(value);
 }
 
+std::unique_ptr<TGObject> THorizAxis::TurnedCopy(const TObjectTransform& t) const {
+    if (!IsRotation(t)) {
+        return TLine::TurnedCopy(t);
+    }
+    return std::make_unique<TTurnedObject>(std::make_unique<THorizAxis>(*this), t.AngleDeg, t.BaseX,
+                                           t.BaseY);
+}
+
 void THorizAxis::Render(TRenderContext& rc) {
     TCanvas& canvas = rc.Canvas;
     const double scale = rc.View.Scale;
@@ -236,6 +245,14 @@ TVertAxis::TVertAxis(const std::string& title, int side, double x, double y1, do
 
 std::string TVertAxis::LabelText(double y) const {
     return FormatNumberTrimmed(10, 3, (y / YScale) * LabelFactor + LabelOffset);
+}
+
+std::unique_ptr<TGObject> TVertAxis::TurnedCopy(const TObjectTransform& t) const {
+    if (!IsRotation(t)) {
+        return TLine::TurnedCopy(t);
+    }
+    return std::make_unique<TTurnedObject>(std::make_unique<TVertAxis>(*this), t.AngleDeg, t.BaseX,
+                                           t.BaseY);
 }
 
 void TVertAxis::Render(TRenderContext& rc) {

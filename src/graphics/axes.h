@@ -31,6 +31,9 @@ class THorizAxis : public TLine {
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
                                          double yMax) const override;
+    // Turned, the axis keeps its ticks, labels and title; under any other transform it is its
+    // axis line.
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -60,6 +63,7 @@ class TVertAxis : public TLine {
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
                                          double yMax) const override;
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;

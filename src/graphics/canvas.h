@@ -24,11 +24,13 @@ struct TCanvasPen {
     TColor Color = 0xFFFFFF;
     int Style = psSolid;
     int Width = 1;
+    bool operator==(const TCanvasPen&) const = default;
 };
 
 struct TCanvasBrush {
     TColor Color = 0;
     bool Solid = false;  // false: hollow, nothing is filled
+    bool operator==(const TCanvasBrush&) const = default;
 };
 
 struct TCanvasFont {
@@ -38,6 +40,7 @@ struct TCanvasFont {
     int AngleTenths = 0;  // rotation in tenths of a degree, counter-clockwise
     bool Underline = false;
     bool Overline = false;
+    bool operator==(const TCanvasFont&) const = default;
 };
 
 class TCanvas {

@@ -51,6 +51,10 @@ T& TDrawing::Append(std::unique_ptr<T> object) {
     return added;
 }
 
+TGObject& TDrawing::AddObject(std::unique_ptr<TGObject> object) {
+    return Append(std::move(object));
+}
+
 TLine& TDrawing::AddLine(int layer, bool useLayerColor, double x1, double y1, double x2, double y2,
                          bool useLayerLinetype) {
     return Append(std::make_unique<TLine>(layer, useLayerColor, x1, y1, x2, y2, useLayerLinetype));

@@ -79,6 +79,8 @@ class TDrawing {
                            double tick, double tickLength, double labelHeight, double titleHeight,
                            double yScale, int labelStyle, int layer, double labelFactor,
                            double labelOffset);
+    // Appends an object made elsewhere (a transformed copy), widening the extents by it.
+    TGObject& AddObject(std::unique_ptr<TGObject> object);
     void SetColor(TColor color, int layer);
     // Appends a line style only when it differs from the current pen or force is set.
     void SetLineStyle(int style, int width, int layer, bool force);

@@ -9,6 +9,7 @@
 #include "common/number_format.h"
 #include "geometry/arc.h"
 #include "geometry/plane_geometry.h"
+#include "geometry/polyline.h"
 #include "graphics/drawing.h"
 #include "graphics/drawing_globals.h"
 #include "graphics/dxf_groups.h"
@@ -121,6 +122,20 @@ void ArrowCorners(const TArrow& arrow, PlanePoint& first, PlanePoint& second) {
 
 }  // namespace
 
+TObjectTransform RotationAbout(double angleDeg, double centreX, double centreY) {
+    TObjectTransform t;
+    t.BaseX = t.MoveX = centreX;
+    t.BaseY = t.MoveY = centreY;
+    t.AngleDeg = angleDeg;
+    return t;
+}
+
+PlanePoint TransformedPoint(const TObjectTransform& t, double x, double y) {
+    const PlanePoint turned =
+        Rotate(t.AngleDeg, (x - t.BaseX) * t.ScaleX, (y - t.BaseY) * t.ScaleY);
+    return {turned.X + t.MoveX, turned.Y + t.MoveY};
+}
+
 void InitObject(TGObject& object, int kind, int layer) {
     object.Kind = kind;
     object.Layer = layer;
@@ -178,6 +193,10 @@ std::vector<std::string> TGObject::Describe() const {
 
 TVertList TGObject::ToVertexList() const {
     return {};
+}
+
+std::unique_ptr<TGObject> TGObject::TurnedCopy(const TObjectTransform&) const {
+    return std::make_unique<TGObject>();
 }
 
 void TGObject::Render(TRenderContext&) {}
@@ -264,6 +283,22 @@ TVertList TLine::ToVertexList() const {
     list.AddPoint(X1, Y1);
     list.AddPoint(X2, Y2);
     return list;
+}
+
+std::unique_ptr<TGObject> TLine::TurnedCopy(const TObjectTransform& t) const {
+    auto copy = std::make_unique<TLine>(*this);
+    copy->Kind = okLine;
+    const PlanePoint a = TransformedPoint(t, X1, Y1);
+    const PlanePoint b = TransformedPoint(t, X2, Y2);
+    copy->X1 = a.X;
+    copy->Y1 = a.Y;
+    copy->X2 = b.X;
+    copy->Y2 = b.Y;
+    copy->MinX = std::min(a.X, b.X);
+    copy->MaxX = std::max(a.X, b.X);
+    copy->MinY = std::min(a.Y, b.Y);
+    copy->MaxY = std::max(a.Y, b.Y);
+    return copy;
 }
 
 // ---- TPolyLine
@@ -429,11 +464,30 @@ TVertList TPolyLine::ToVertexList() const {
     return Vertices;
 }
 
+// The vertices transformed; the new box is that of the moved vertices.
+std::unique_ptr<TGObject> TPolyLine::TurnedCopy(const TObjectTransform& t) const {
+    TVertList vertices = Vertices;
+    Transform(vertices, t.BaseX, t.BaseY, t.MoveX, t.MoveY, t.ScaleX, t.ScaleY, t.AngleDeg);
+    auto copy = std::make_unique<TPolyLine>(Layer, UseLayerColor, UseLayerLinetype, vertices);
+    copy->ID = ID;
+    copy->Hidden = Hidden;
+    return copy;
+}
+
 // ---- TLineList
 
 TLineList::TLineList(int layer, bool useLayerColor, bool useLayerLinetype, TVertList vertices)
     : TPolyLine(layer, useLayerColor, useLayerLinetype, std::move(vertices)) {
     Kind = okLineList;
+}
+
+std::unique_ptr<TGObject> TLineList::TurnedCopy(const TObjectTransform& t) const {
+    TVertList vertices = Vertices;
+    Transform(vertices, t.BaseX, t.BaseY, t.MoveX, t.MoveY, t.ScaleX, t.ScaleY, t.AngleDeg);
+    auto copy = std::make_unique<TLineList>(Layer, UseLayerColor, UseLayerLinetype, vertices);
+    copy->ID = ID;
+    copy->Hidden = Hidden;
+    return copy;
 }
 
 void TLineList::Render(TRenderContext& rc) {
@@ -535,6 +589,20 @@ TVertList TArrow::ToVertexList() const {
     return list;
 }
 
+std::unique_ptr<TGObject> TArrow::TurnedCopy(const TObjectTransform& t) const {
+    auto copy = std::make_unique<TArrow>(*this);
+    const PlanePoint tip = TransformedPoint(t, X1, Y1);
+    copy->X1 = tip.X;
+    copy->Y1 = tip.Y;
+    copy->ArrowSize = ArrowSize * t.ScaleX;
+    copy->ArrowAngle = ArrowAngle + t.AngleDeg;
+    copy->MinX = tip.X - copy->ArrowSize;
+    copy->MinY = tip.Y - copy->ArrowSize;
+    copy->MaxX = tip.X;
+    copy->MaxY = tip.Y;
+    return copy;
+}
+
 // ---- State objects
 
 TColorObj::TColorObj(TColor color, int layer) : Color(color) {
@@ -549,6 +617,10 @@ void TColorObj::Draw(TRenderContext& rc) {
     }
     rc.Canvas.Pen.Color = Color;
     rc.Canvas.Brush.Color = Color;
+}
+
+std::unique_ptr<TGObject> TColorObj::TurnedCopy(const TObjectTransform&) const {
+    return std::make_unique<TColorObj>(*this);
 }
 
 void TColorObj::WriteDxfTo(TDxfContext& dc) const {
@@ -576,6 +648,10 @@ void TLineStyle::Draw(TRenderContext& rc) {
     rc.Canvas.Pen.Width = width;
 }
 
+std::unique_ptr<TGObject> TLineStyle::TurnedCopy(const TObjectTransform&) const {
+    return std::make_unique<TLineStyle>(*this);
+}
+
 void TLineStyle::WriteDxfTo(TDxfContext& dc) const {
     static constexpr std::array<int, 5> LineTypes = {1, 4, 2, 3, 5};
     dc.State.DxfLineType = PenStyle >= 0 && PenStyle < 5 ? LineTypes[PenStyle] : 1;
@@ -593,6 +669,10 @@ TTextJustify::TTextJustify(int hJust, int vJust, int layer) : HJust(hJust), VJus
 void TTextJustify::Draw(TRenderContext&) {
     DrawingGlobals().CurrentHJust = HJust;
     DrawingGlobals().CurrentVJust = VJust;
+}
+
+std::unique_ptr<TGObject> TTextJustify::TurnedCopy(const TObjectTransform&) const {
+    return std::make_unique<TTextJustify>(*this);
 }
 
 void TTextJustify::WriteDxfTo(TDxfContext&) const {

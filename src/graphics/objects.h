@@ -59,6 +59,22 @@ struct TDxfContext {
     const TDrawing& Drawing;
 };
 
+// The transform of a copy: each point P becomes Move + Rotate(AngleDeg)(Scale x (P - Base)).
+struct TObjectTransform {
+    double BaseX = 0;
+    double BaseY = 0;
+    double ScaleX = 1;
+    double ScaleY = 1;
+    double AngleDeg = 0;
+    double MoveX = 0;
+    double MoveY = 0;
+};
+
+// The rotation by the angle about the centre.
+TObjectTransform RotationAbout(double angleDeg, double centreX, double centreY);
+// Where the transform takes the point.
+PlanePoint TransformedPoint(const TObjectTransform& t, double x, double y);
+
 class TGObject {
   public:
     virtual ~TGObject() = default;
@@ -92,6 +108,9 @@ class TGObject {
     std::vector<std::string> DescribeHeader() const;
     // The object's outline as a vertex list (empty for objects without one).
     virtual TVertList ToVertexList() const;
+    // A transformed copy with the same layer and identifier; the state objects copy
+    // themselves unchanged, an object without geometry gives an empty object.
+    virtual std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const;
 
     // Object snaps near the point (x, y): nothing unless the object offers the point.
     virtual std::optional<PlanePoint> SnapEndpoint(double tol, double x, double y) const;
@@ -163,6 +182,8 @@ class TLine : public TGObjectR {
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
     void MarkVertices(TCanvas& canvas, const TViewState& view) const override;
+    // A plain line, also for the axes, which answer for their axis line.
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 
   protected:
     // For the axes, which set their own fields.
@@ -198,6 +219,7 @@ class TPolyLine : public TGObject {
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
     void MarkVertices(TCanvas& canvas, const TViewState& view) const override;
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -210,6 +232,7 @@ class TLineList : public TPolyLine {
     TLineList(int layer, bool useLayerColor, bool useLayerLinetype, TVertList vertices);
     bool HitTest(double tol, double x, double y) const override;
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -233,6 +256,7 @@ class TArrow : public TGObjectR {
                                          double yMax) const override;
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -253,6 +277,7 @@ class TColorObj : public TGObject {
                                          double yMax) const override;
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 };
 
 class TLineStyle : public TGObject {
@@ -270,6 +295,7 @@ class TLineStyle : public TGObject {
                                          double yMax) const override;
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 };
 
 class TTextJustify : public TGObject {
@@ -287,6 +313,7 @@ class TTextJustify : public TGObject {
                                          double yMax) const override;
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 };
 
 }  // namespace brenvale

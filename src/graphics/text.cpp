@@ -192,6 +192,21 @@ void TText::ComputeExtents() {
     }
 }
 
+std::unique_ptr<TGObject> TText::TurnedCopy(const TObjectTransform& t) const {
+    auto copy = std::make_unique<TText>(*this);
+    const PlanePoint p = TransformedPoint(t, X1, Y1);
+    copy->X1 = p.X;
+    copy->Y1 = p.Y;
+    copy->TextHeight = TextHeight * t.ScaleX;
+    copy->TextLength = TextLength * t.ScaleX;
+    copy->TextAngle = std::fmod(TextAngle + t.AngleDeg, 360.0);
+    if (copy->TextAngle < 0) {
+        copy->TextAngle += 360;
+    }
+    copy->ComputeExtents();
+    return copy;
+}
+
 void TText::GrowExtents(TDrawing& drawing) const {
     if (drawing.IsLayerVisible(Layer)) {
         drawing.Widen(MinX, MinY, MaxX, MaxY);

@@ -49,6 +49,9 @@ class TText : public TGObjectR {
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     // The insertion point mirrored; height, angle and text kept.
     std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
+    // The insertion point moved like a line end, the height and length scaled by the X scale
+    // factor and the rotation added to the angle.
+    std::unique_ptr<TGObject> TurnedCopy(const TObjectTransform& t) const override;
 
   protected:
     void Render(TRenderContext& rc) override;

@@ -1,8 +1,10 @@
 #include "graphics/text_metrics.h"
 
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace brenvale {
 namespace {
@@ -37,6 +39,19 @@ constexpr std::array<std::uint16_t, 96> kLatin1Widths = {
 
 constexpr int kUnitsPerEm = 2048;
 constexpr int kQuestionMarkWidth = kAsciiWidths['?' - 32];
+// Liberation Mono: every glyph has the one advance; ascent 1705 and descent 615.
+constexpr int kMonoAdvance = 1229;
+constexpr int kMonoLineHeight = 1705 + 615;
+// Liberation Sans: ascent 1854 and descent 434.
+constexpr int kSansLineHeight = 1854 + 434;
+
+bool IsFixedPitch(std::string_view fontName) {
+    std::string lower(fontName);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower.find("mono") != std::string::npos || lower.find("courier") != std::string::npos;
+}
 
 int AdvanceOf(char32_t codePoint) {
     if (codePoint >= 32 && codePoint <= 126) {
@@ -108,18 +123,28 @@ long long RoundedEmFraction(long long numerator) {
 
 }  // namespace
 
-int TBuiltinTextMetrics::TextWidth(std::string_view /*fontName*/, int pixelHeight,
+int TBuiltinTextMetrics::TextWidth(std::string_view fontName, int pixelHeight,
                                    std::string_view text) const {
+    const bool fixedPitch = IsFixedPitch(fontName);
     long long units = 0;
     std::size_t at = 0;
     while (at < text.size()) {
         char32_t codePoint = 0;
         const std::size_t length = DecodeUtf8(text, at, codePoint);
         // A byte that does not begin a well-formed sequence counts as one "?".
-        units += length == 0 ? kQuestionMarkWidth : AdvanceOf(codePoint);
+        if (fixedPitch) {
+            units += kMonoAdvance;
+        } else {
+            units += length == 0 ? kQuestionMarkWidth : AdvanceOf(codePoint);
+        }
         at += length == 0 ? 1 : length;
     }
     return static_cast<int>(RoundedEmFraction(units * pixelHeight));
+}
+
+int TBuiltinTextMetrics::TextHeight(std::string_view fontName, int pixelHeight) const {
+    const int units = IsFixedPitch(fontName) ? kMonoLineHeight : kSansLineHeight;
+    return static_cast<int>(RoundedEmFraction(static_cast<long long>(units) * pixelHeight));
 }
 
 const TTextMetrics& BuiltinTextMetrics() {

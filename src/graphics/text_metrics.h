@@ -13,17 +13,21 @@ class TTextMetrics {
     // Width in pixels of a UTF-8 text written in the font at the given pixel height (em).
     virtual int TextWidth(std::string_view fontName, int pixelHeight,
                           std::string_view text) const = 0;
+    // Height in pixels of a line of text in the font (its ascent plus its descent).
+    virtual int TextHeight(std::string_view fontName, int pixelHeight) const = 0;
     // Pixels per inch of the device the metrics describe.
     virtual int PixelsPerInch() const = 0;
 };
 
 // "Arial" measured from a built-in table of advance widths (those of Liberation Sans, Arial's
 // metric twin), at 96 pixels per inch: the same numbers on every machine, with or without a
-// window system, so a drawing's DXF never depends on the fonts installed. Every font name is
-// measured as Arial.
+// window system, so a drawing's DXF never depends on the fonts installed. The fixed-pitch
+// faces of the printed report ("Liberation Mono", "Courier New", any name holding "mono" or
+// "courier" in any letter case) are measured as Liberation Mono, every other name as Arial.
 class TBuiltinTextMetrics : public TTextMetrics {
   public:
     int TextWidth(std::string_view fontName, int pixelHeight, std::string_view text) const override;
+    int TextHeight(std::string_view fontName, int pixelHeight) const override;
     int PixelsPerInch() const override { return 96; }
 };
 

@@ -69,6 +69,8 @@ struct TViewState {
     // While plotting: everything in black, pen widths multiplied by the factor.
     bool Printing = false;
     double PrintPenFactor = 1.0;
+    // The scale of the plot being recorded, world units per inch of paper.
+    double CurrentPlotScale = 0;
     // Two-click modes.
     bool PanMode = false;
     bool ZoomWindowMode = false;

@@ -31,11 +31,12 @@ const char* const DisclaimerText =
 }  // namespace
 
 TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgramPlace& place,
-                             QWidget* parent)
+                             TPrinterAccess& printers, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs),
       help_(help),
       place_(place),
+      printers_(printers),
       fields_(MainFields.size()) {
     setObjectName("BrenvaleMain");
     BuildMenus();

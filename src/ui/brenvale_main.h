@@ -37,6 +37,8 @@ class TDisclaimerForm;
 class TGPanel;
 class TMruMenu;
 class TOrificeForm;
+class TPreviewForm;
+class TPrinterAccess;
 class TTR20Form;
 struct TGridSpec;
 
@@ -50,7 +52,7 @@ class TBrenvaleMain : public QMainWindow {
 
   public:
     TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgramPlace& place,
-                  QWidget* parent = nullptr);
+                  TPrinterAccess& printers, QWidget* parent = nullptr);
     ~TBrenvaleMain() override;
 
     // The create handler: reads the settings, asks the disclaimer question when they ask for
@@ -82,6 +84,13 @@ class TBrenvaleMain : public QMainWindow {
     void ailwaterHeadwater1Click();
     // File > "Export Plot...": the drawing of the "Graphic" tab as PNG, SVG, PDF or DXF.
     void ExportPlot1Click();
+    // File > "&Print Preview": the "Output" tab's report on printer pages in the preview,
+    // portrait after a routing run, landscape after a scour run.
+    void Print1Click();
+    // File > "Export Report as PDF...": the same pages on Letter paper as a PDF file.
+    void ExportReportPdf1Click();
+    // The preview window, created on first use and kept.
+    TPreviewForm& PreviewForm();
 
     // The "Graphic" tab's tool bar: Zoom In, Zoom Out, Zoom Window, Pan, Fit All.
     void SpeedButton1Click();
@@ -89,6 +98,8 @@ class TBrenvaleMain : public QMainWindow {
     void BitBtn1Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
+    // "Plot": the drawing at a true scale into the preview.
+    void SpeedButton5Click();
     // The read-out of the plot's coordinates under the mouse on the status bar.
     void GPanel1MouseMove();
     TGPanel& GPanel() { return *gpanel_; }
@@ -150,6 +161,7 @@ class TBrenvaleMain : public QMainWindow {
     QWidget* BuildOutputTab();
     QWidget* BuildGraphicTab();
     void BuildDrawMenu();
+    void BuildPrintItems();
     QLineEdit* AddField(QGridLayout* layout, int row, int column, const char* name);
     TDataGrid* MakeGrid(const TGridSpec& spec);
     QBoxLayout* RowButtons(TDataGrid* grid, const char* insertName, const char* insertText,
@@ -199,6 +211,7 @@ class TBrenvaleMain : public QMainWindow {
     TDialogs& dialogs_;
     THelpOpener& help_;
     TProgramPlace place_;
+    TPrinterAccess& printers_;
     Project project_;
     bool initialised_ = false;
 
@@ -245,6 +258,7 @@ class TBrenvaleMain : public QMainWindow {
     TDisclaimerForm* disclaimerForm_ = nullptr;
     // The bridge/roadway window, created on first use and kept.
     TBridgeForm* bridgeForm_ = nullptr;
+    TPreviewForm* previewForm_ = nullptr;
 };
 
 // One place per command catches its error and shows the error box; the window stays as the

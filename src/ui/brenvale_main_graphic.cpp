@@ -83,10 +83,7 @@ QWidget* TBrenvaleMain::BuildGraphicTab() {
     add("BitBtn1", "Zoom Window", &TBrenvaleMain::BitBtn1Click);
     add("SpeedButton3", "Pan", &TBrenvaleMain::SpeedButton3Click);
     add("SpeedButton4", "Fit All", &TBrenvaleMain::SpeedButton4Click);
-    // Plotting at a scale comes with printing.
-    QToolButton* plot = ToolButton("SpeedButton5", "Plot");
-    plot->setEnabled(false);
-    bar->addWidget(plot);
+    add("SpeedButton5", "Plot", &TBrenvaleMain::SpeedButton5Click);
 
     auto* panel = new QFrame;
     panel->setObjectName("Panel1");

@@ -142,6 +142,7 @@ void TBrenvaleMain::BuildMenus() {
     connect(scour, &QAction::triggered, this, &TBrenvaleMain::Run2ClickClick);
 
     BuildDrawMenu();
+    BuildPrintItems();
     BuildToolsMenu();
     BuildHelpMenu();
 }

@@ -2,15 +2,17 @@
 
 #include <QString>
 
+#include "printing/qt/print_dialogs.h"
+
 class QDialog;
 class QWidget;
 
 namespace brenvale {
 
-// The message boxes, questions, file dialogs, input box and modal dialogs a window may show.
-// The windows receive one of these, so that a test can answer them from a script instead of a
-// person.
-class TDialogs {
+// The message boxes, questions, file dialogs, input box, modal dialogs and printing dialogs a
+// window may show. The windows receive one of these, so that a test can answer them from a
+// script instead of a person.
+class TDialogs : public TPrintDialogs {
   public:
     enum class MessageKind { Information, Warning, Error };
     enum class QuestionKind { Confirmation, Warning };
@@ -34,6 +36,10 @@ class TDialogs {
     // Runs one of the program's modal dialogs and gives its result (QDialog::Accepted or
     // QDialog::Rejected).
     virtual int RunModal(QDialog& dialog) = 0;
+    // The error box of printing is the program's error box.
+    void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) final {
+        ShowMessage(parent, MessageKind::Error, title, text);
+    }
 };
 
 // The dialogs a person answers.
@@ -48,6 +54,8 @@ class TQtDialogs : public TDialogs {
     bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
                     QString& value) override;
     int RunModal(QDialog& dialog) override;
+    bool PrintDialog(QWidget* parent, QPrinter& printer, TPrintRange& range) override;
+    bool PrinterSetupDialog(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace brenvale

@@ -3,6 +3,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "ui/dialogs.h"
 
@@ -60,6 +63,40 @@ bool TQtDialogs::InputQuery(QWidget* parent, const QString& caption, const QStri
 
 int TQtDialogs::RunModal(QDialog& dialog) {
     return dialog.exec();
+}
+
+bool TQtDialogs::PrintDialog(QWidget* parent, QPrinter& printer, TPrintRange& range) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCurrentPage |
+                      QAbstractPrintDialog::PrintSelection);
+    dialog.setMinMax(1, range.Max);
+    dialog.setFromTo(range.From, range.To);
+    dialog.setPrintRange(QAbstractPrintDialog::PageRange);
+    const int current = range.From;
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    switch (dialog.printRange()) {
+        case QAbstractPrintDialog::PageRange:
+            range.From = dialog.fromPage();
+            range.To = dialog.toPage();
+            break;
+        case QAbstractPrintDialog::CurrentPage:
+        case QAbstractPrintDialog::Selection:
+            range.From = range.To = current;
+            break;
+        default:
+            range.From = 1;
+            range.To = range.Max;
+            break;
+    }
+    return true;
+}
+
+bool TQtDialogs::PrinterSetupDialog(QWidget* parent, QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace brenvale

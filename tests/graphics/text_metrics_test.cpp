@@ -57,11 +57,25 @@ TEST(TextMetricsTest, UnknownAndMalformedCharactersMeasureAsQuestionMarks) {
     }
 }
 
-TEST(TextMetricsTest, EveryFontIsMeasuredAsArialAt96PixelsPerInch) {
+TEST(TextMetricsTest, ProportionalFontsAreMeasuredAsArialAt96PixelsPerInch) {
     const TTextMetrics& metrics = BuiltinTextMetrics();
-    EXPECT_EQ(metrics.TextWidth("Courier New", 2048, "iiii"), 4 * 455);
+    EXPECT_EQ(metrics.TextWidth("Times New Roman", 2048, "iiii"), 4 * 455);
     EXPECT_EQ(metrics.TextWidth("", 100, "Station"), metrics.TextWidth("Arial", 100, "Station"));
+    EXPECT_EQ(metrics.TextHeight("Arial", 2048), 1854 + 434);
     EXPECT_EQ(metrics.PixelsPerInch(), 96);
+}
+
+// The printed report's faces: every character, known or not, one advance of Liberation Mono.
+TEST(TextMetricsTest, FixedPitchFontsAreMeasuredAsLiberationMono) {
+    const TTextMetrics& metrics = BuiltinTextMetrics();
+    for (const char* name : {"Liberation Mono", "Courier New", "courier", "Monospace"}) {
+        EXPECT_EQ(metrics.TextWidth(name, 2048, "iiWW"), 4 * 1229) << name;
+        EXPECT_EQ(metrics.TextWidth(name, 2048, "\xE2\x82\xAC\xFF"), 2 * 1229) << name;
+        EXPECT_EQ(metrics.TextHeight(name, 2048), 1705 + 615) << name;
+    }
+    // 94 pixels: 106.48 high, 56.41 a character.
+    EXPECT_EQ(metrics.TextHeight("Liberation Mono", 94), 106);
+    EXPECT_EQ(metrics.TextWidth("Liberation Mono", 94, "0123456789"), 564);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(WindowPlotTest, DrawMenuGraphicTabAndToolBar) {
         ASSERT_NE(Button(b[0]), nullptr) << b[0];
         EXPECT_EQ(Button(b[0])->text(), b[1]);
     }
-    EXPECT_FALSE(Button("SpeedButton5")->isEnabled());
+    EXPECT_TRUE(Button("SpeedButton5")->isEnabled());
     EXPECT_FALSE(Action("ExportPlot1")->isEnabled());
 }
 

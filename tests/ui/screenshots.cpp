@@ -14,6 +14,7 @@
 
 #include "bridge_form_fixture.h"
 #include "graphics/qt/gpanel.h"
+#include "printing/qt/preview_form.h"
 #include "ui/about_form.h"
 #include "ui/area_form.h"
 #include "ui/bridge_form.h"
@@ -98,6 +99,53 @@ TEST_F(ScreenshotTest, DISABLED_SaveEveryDialog) {
     TSplashForm splash;
     splash.show();
     splash.grab().save(folder + "/splash.png");
+    for (const QString& message : dialogs_.ErrorTexts()) {
+        ADD_FAILURE() << message.toStdString();
+    }
+}
+
+// The preview of the scour report (whole page, then 100 % on page 2), the "Plot info" dialog
+// and the plot of the hydrograph in the preview.
+TEST_F(ScreenshotTest, DISABLED_SaveThePreview) {
+    const QString folder = qEnvironmentVariable("BRENVALE_SHOTS", QDir::tempPath());
+    Window().resize(1000, 720);
+    Window().show();
+    Window().OpenProjectCommand(QString(BRENVALE_SOURCE_DIR) + "/examples/oyster-creek.brv");
+    Window().Run2ClickClick();
+    Action("Print1")->trigger();
+    TPreviewForm& preview = Window().PreviewForm();
+    QApplication::processEvents();
+    preview.grab().save(folder + "/preview-whole-page.png");
+    preview.tbtNextPageClick();
+    preview.mniScaleClick(2);
+    QApplication::processEvents();
+    preview.grab().save(folder + "/preview-100.png");
+
+    dialogs_.ModalScripts.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("HScaleEd")->setText("10");
+        dialog.findChild<QLineEdit*>("VScaleEd")->setText("1000");
+        dialog.findChild<QPushButton*>("BitBtn1")->click();
+    });
+    Action("Hydrograph1")->trigger();
+    dialogs_.ModalScripts.push_back([folder](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        dialog.grab().save(folder + "/plot-info.png");
+        dialog.findChild<QPushButton*>("BitBtn1")->click();
+    });
+    Button("SpeedButton5")->click();
+    preview.mniScaleClick(8);
+    QApplication::processEvents();
+    preview.grab().save(folder + "/preview-plot.png");
+    dialogs_.SaveNames.push_back(folder + "/plot.pdf");
+    preview.tbtPrintClick();
+    dialogs_.ModalScripts.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("AngleEd")->setText("30");
+        dialog.findChild<QPushButton*>("BitBtn1")->click();
+    });
+    Button("SpeedButton5")->click();
+    QApplication::processEvents();
+    preview.grab().save(folder + "/preview-plot-rotated.png");
     for (const QString& message : dialogs_.ErrorTexts()) {
         ADD_FAILURE() << message.toStdString();
     }

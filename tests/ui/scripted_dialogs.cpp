@@ -64,6 +64,18 @@ int TScriptedDialogs::RunModal(QDialog& dialog) {
     return dialog.result();
 }
 
+bool TScriptedDialogs::PrintDialog(QWidget*, QPrinter& printer, TPrintRange& range) {
+    PrintRangesOffered.push_back(range);
+    const auto script =
+        Next(PrintScripts, std::function<bool(QPrinter&, TPrintRange&)>(), "print dialog");
+    return script && script(printer, range);
+}
+
+bool TScriptedDialogs::PrinterSetupDialog(QWidget*, QPrinter& printer) {
+    const auto script = Next(SetupScripts, std::function<bool(QPrinter&)>(), "printer set-up");
+    return script && script(printer);
+}
+
 std::vector<QString> TScriptedDialogs::ErrorTexts() const {
     std::vector<QString> texts;
     for (const Message& message : Messages) {

@@ -41,6 +41,10 @@ class TScriptedDialogs : public TDialogs {
     // Runs the next modal script on the dialog (which closes it with accept() or reject(), as
     // its buttons do) and gives the dialog's result; without a script the dialog is rejected.
     int RunModal(QDialog& dialog) override;
+    // The print dialog and the printer set-up dialog run the next script of theirs, which
+    // answers OK (true) or Cancel; without one they fail the test and cancel.
+    bool PrintDialog(QWidget* parent, QPrinter& printer, TPrintRange& range) override;
+    bool PrinterSetupDialog(QWidget* parent, QPrinter& printer) override;
 
     // The texts of the error boxes shown so far.
     std::vector<QString> ErrorTexts() const;
@@ -50,6 +54,9 @@ class TScriptedDialogs : public TDialogs {
     std::deque<QString> SaveNames;
     std::deque<std::optional<QString>> InputTexts;  // nothing cancels the input box
     std::deque<std::function<void(QDialog&)>> ModalScripts;
+    std::deque<std::function<bool(QPrinter&, TPrintRange&)>> PrintScripts;
+    std::deque<std::function<bool(QPrinter&)>> SetupScripts;
+    std::vector<TPrintRange> PrintRangesOffered;
     std::vector<Message> Messages;
     std::vector<Question> Questions;
     std::vector<Input> Inputs;

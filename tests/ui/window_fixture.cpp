@@ -30,7 +30,7 @@ TBrenvaleMain& WindowTest::Window() {
 
 TBrenvaleMain& WindowTest::Restart(bool* started) {
     window_.reset();
-    window_ = std::make_unique<TBrenvaleMain>(dialogs_, help_, place_);
+    window_ = std::make_unique<TBrenvaleMain>(dialogs_, help_, place_, printers_);
     const bool created = window_->FormCreate();
     if (started != nullptr) {
         *started = created;

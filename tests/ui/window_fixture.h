@@ -10,6 +10,7 @@
 #include "project/project.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
+#include "test_printers.h"
 #include "ui/brenvale_main.h"
 #include "ui/program_place.h"
 
@@ -61,6 +62,7 @@ class WindowTest : public ::testing::Test {
     TScriptedDialogs dialogs_;
     TRecordingHelpOpener help_;
     TProgramPlace place_;
+    TTestPrinters printers_;
     std::unique_ptr<TBrenvaleMain> window_;
 };
 

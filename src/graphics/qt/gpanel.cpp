@@ -14,6 +14,7 @@
 #include "common/safe_file.h"
 #include "graphics/bridge_drawing.h"
 #include "graphics/dxf_export.h"
+#include "graphics/plot_at_scale.h"
 #include "graphics/qt/qpainter_canvas.h"
 #include "graphics/view_commands.h"
 
@@ -133,6 +134,15 @@ void TGPanel::StartPan() {
 void TGPanel::StartZoomWindow() {
     brenvale::StartZoomWindow(view_);
     setCursor(Qt::PointingHandCursor);
+}
+
+std::unique_ptr<TDrawing> TGPanel::ReplaceDrawing(std::unique_ptr<TDrawing> drawing) {
+    std::swap(drawing, drawing_);
+    return drawing;
+}
+
+std::unique_ptr<TDrawing> TGPanel::RotateDrawing(double angleDeg, double centreX, double centreY) {
+    return ReplaceDrawing(RotatedDrawing(*drawing_, angleDeg, centreX, centreY));
 }
 
 void TGPanel::SaveToDXF(const std::string& fileName) {

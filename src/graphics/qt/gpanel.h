@@ -49,6 +49,13 @@ class TGPanel : public QWidget {
     void StartPan();
     void StartZoomWindow();
 
+    // Puts the drawing in place of the view's and gives back the one it replaced; the image is
+    // not redrawn.
+    std::unique_ptr<TDrawing> ReplaceDrawing(std::unique_ptr<TDrawing> drawing);
+    // Replaces the drawing by a copy turned by the angle (degrees, counter-clockwise) about the
+    // world point, layers and their visibility kept, and gives back the original.
+    std::unique_ptr<TDrawing> RotateDrawing(double angleDeg, double centreX, double centreY);
+
     // Writes the drawing as a DXF file, safely: the file is replaced only by a complete one.
     void SaveToDXF(const std::string& fileName);
 

@@ -1,0 +1,156 @@
+// run --pdf: the report's pages read back from the PDF with the poppler tools.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/cli_commands.h"
+#include "engine/report_writer.h"
+#include "support/sample_inputs.h"
+
+namespace brenvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliResult RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCommandLine(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
+            output.append(buffer, n);
+        }
+        pclose(pipe);
+    }
+    return output;
+}
+
+// The page count that pdfinfo reports.
+int PagesOf(const std::string& info) {
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// The report's lines split into pages at its page-break lines.
+std::vector<std::vector<std::string>> ReportPages(const std::string& report) {
+    std::vector<std::vector<std::string>> pages(1);
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        if (line == PageBreakLine) {
+            pages.emplace_back();
+        } else {
+            pages.back().push_back(line);
+        }
+    }
+    return pages;
+}
+
+class RunPdfTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = test::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::string File(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Info(const std::string& pdf) const { return Shell("/usr/bin/pdfinfo " + pdf); }
+    std::string PageText(const std::string& pdf, size_t page) const {
+        const std::string n = std::to_string(page);
+        return Shell("/usr/bin/pdftotext -raw -f " + n + " -l " + n + " " + pdf + " -");
+    }
+
+    fs::path folder_;
+};
+
+// Every page holds its header and exactly the words of the report's lines between two
+// page-break lines, as text: nothing runs off the paper.
+TEST_F(RunPdfTest, PagesHoldTheReportPageByPage) {
+    const struct {
+        bool scour;
+        const char* size;
+    } cases[] = {{false, "612 x 792 pts (letter)"}, {true, "792 x 612 pts (letter)"}};
+    const std::string project = "examples/oyster-creek.brv";
+    for (const auto& c : cases) {
+        const std::string pdf = File(c.scour ? "scour.pdf" : "routing.pdf");
+        std::vector<std::string> args = {"run",   "--timestamp", "12/15/2024 10:20:30",
+                                         "--pdf", pdf,           project};
+        if (c.scour) {
+            args.insert(args.begin() + 1, "--scour");
+        }
+        const CliResult result = RunCli(args);
+        ASSERT_EQ(result.code, 0) << result.err;
+        args.erase(args.end() - 3, args.end() - 1);
+        EXPECT_EQ(RunCli(args).out, result.out);  // the report as without --pdf
+
+        const auto pages = ReportPages(result.out);
+        ASSERT_GT(pages.size(), 5u);
+        const std::string info = Info(pdf);
+        EXPECT_EQ(PagesOf(info), static_cast<int>(pages.size())) << info;
+        EXPECT_NE(info.find(c.size), std::string::npos) << info;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            std::string expected =
+                project + " 12/15/2024 10:20:30 Page:" + std::to_string(p + 1) + "\n";
+            for (const std::string& line : pages[p]) {
+                expected += line + "\n";
+            }
+            EXPECT_EQ(Words(PageText(pdf, p + 1)), Words(expected)) << "page " << p + 1;
+        }
+    }
+}
+
+TEST_F(RunPdfTest, FailedRunWritesThePagesOfItsLinesAndExitsOne) {
+    const std::string project = File("midway.brv");
+    std::ofstream(project, std::ios::binary)
+        << "T\r\n1\r\n0\r\n1\r\n0.5\r\n-3\r\n0.5\r\n-5\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
+           "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
+    const std::string pdf = File("midway.pdf");
+    const CliResult result = RunCli({"run", "--scour", "--timestamp", "T", "--pdf", pdf, project});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, "error: Error in x^y with x negative and y not an integer\n");
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_NE(Info(pdf).find("792 x 612 pts"), std::string::npos);
+    const std::string text = PageText(pdf, 1);
+    EXPECT_NE(text.find("Time stamp: T"), std::string::npos) << text;
+
+    // A run that fails before its report still writes the header page.
+    const std::string empty = File("empty.pdf");
+    const CliResult missing = RunCli({"run", "--pdf", empty, File("none.brv")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(PagesOf(Info(empty)), 1);
+}
+
+TEST_F(RunPdfTest, UnwritablePdfIsAnErrorAfterTheReport) {
+    const CliResult result = RunCli({"run", "--timestamp", "T", "--pdf",
+                                     File("missing/folder/x.pdf"), "examples/oyster-creek.brv"});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.out.find("Time stamp: T\n"), std::string::npos);
+    EXPECT_EQ(result.err.rfind("error: ", 0), 0u) << result.err;
+    EXPECT_EQ(RunCli({"run", "--pdf", "examples/oyster-creek.brv"}).code, 2);
+    EXPECT_EQ(RunCli({"run", "--pdf", "a.pdf", "--pdf", "b.pdf", "x.brv"}).code, 2);
+}
+
+}  // namespace
+}  // namespace brenvale
