@@ -50,7 +50,7 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgra
     englishUnits_->setChecked(true);
     constantFlow_->setChecked(true);
     InputsToWindow();
-    fields_[MainFieldIndex("txtVcSoil")]->setEnabled(false);
+    FieldEdit(InputField::VcSoil)->setEnabled(false);
 
     resize(980, 720);
     const QRect screen = this->screen()->availableGeometry();
@@ -118,14 +118,18 @@ void TBrenvaleMain::closeEvent(QCloseEvent* event) {
     }
 }
 
+QLineEdit* TBrenvaleMain::FieldEdit(InputField field) const {
+    return fields_[MainFieldPosition(field)];
+}
+
 void TBrenvaleMain::Button14Click() {
-    QLineEdit* cd = fields_[MainFieldIndex("CdEd")];
+    QLineEdit* cd = FieldEdit(InputField::DischargeCoefficient);
     cd->setText("0.8");
     cd->setModified(true);
 }
 
 void TBrenvaleMain::Button8Click() {
-    QLineEdit* cw = fields_[MainFieldIndex("CwEd")];
+    QLineEdit* cw = FieldEdit(InputField::WeirCoefficient);
     const QString value = englishUnits_->isChecked() ? "2.6" : "1.44";
     // A button press is the user's edit: the close check must see it.
     if (cw->text() != value) {
@@ -135,9 +139,9 @@ void TBrenvaleMain::Button8Click() {
 }
 
 void TBrenvaleMain::chkBridgeVcChange(bool checked) {
-    QLineEdit* vcSoil = fields_[MainFieldIndex("txtVcSoil")];
+    QLineEdit* vcSoil = FieldEdit(InputField::VcSoil);
     vcSoil->setEnabled(checked);
-    QLineEdit* cleared = checked ? fields_[MainFieldIndex("D50Size")] : vcSoil;
+    QLineEdit* cleared = checked ? FieldEdit(InputField::D50Size) : vcSoil;
     // Clearing a typed text follows the user's click, so the close check must see it.
     if (!cleared->text().isEmpty()) {
         cleared->clear();

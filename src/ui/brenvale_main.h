@@ -128,7 +128,7 @@ class TBrenvaleMain : public QMainWindow {
     QWidget* BuildBridgeTab();
     QWidget* BuildRoadwayTab();
     QWidget* BuildOutputTab();
-    QLineEdit* AddField(QGridLayout* layout, int row, int column, const char* name);
+    QLineEdit* AddField(QGridLayout* layout, int row, int column, InputField field);
     TDataGrid* MakeGrid(const TGridSpec& spec);
     QBoxLayout* RowButtons(TDataGrid* grid, const char* insertName, const char* insertText,
                            const char* deleteName, const char* deleteText);
@@ -138,6 +138,9 @@ class TBrenvaleMain : public QMainWindow {
     void Initialise();
     void WriteHeadings();
     void SetCaption(const QString& caption);
+
+    // The edit control of an input (std::out_of_range for a table column).
+    QLineEdit* FieldEdit(InputField field) const;
 
     // Window texts <-> project inputs.
     void WindowToInputs();

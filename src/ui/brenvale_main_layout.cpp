@@ -159,9 +159,9 @@ void TBrenvaleMain::BuildTabs() {
     setCentralWidget(pages_);
 }
 
-QLineEdit* TBrenvaleMain::AddField(QGridLayout* layout, int row, int column, const char* name) {
-    const int index = MainFieldIndex(name);
-    const TFieldSpec& spec = MainFields.at(index);
+QLineEdit* TBrenvaleMain::AddField(QGridLayout* layout, int row, int column, InputField field) {
+    const size_t index = MainFieldPosition(field);
+    const TFieldSpec& spec = MainFields[index];
     auto* edit = new QLineEdit;
     edit->setObjectName(spec.Name);
     edit->setStatusTip(spec.Hint);
@@ -180,20 +180,22 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
     auto* outer = new QVBoxLayout(page);
 
     auto* titleRow = new QGridLayout;
-    AddField(titleRow, 0, 0, "ProjectEd");
+    AddField(titleRow, 0, 0, InputField::ProjectTitle);
     titleRow->setColumnStretch(1, 1);
     outer->addLayout(titleRow);
 
     auto* columns = new QHBoxLayout;
     auto* analysis = new QGridLayout;
     int row = 0;
-    for (const char* name : {"STimeEd", "ETimeEd", "TStepEd", "HWELEd"}) {
-        AddField(analysis, row++, 0, name)->setFixedWidth(NumberFieldWidth);
+    for (InputField field : {InputField::StartTime, InputField::EndTime, InputField::TimeStep,
+                             InputField::StartHeadwater}) {
+        AddField(analysis, row++, 0, field)->setFixedWidth(NumberFieldWidth);
     }
     auto* note = new QLabel("(Leave blank for default condition. Press <F1> for detail)");
     analysis->addWidget(note, row++, 0, 1, 3);
-    for (const char* name : {"TideAEd", "TideMELEd", "TidePEd", "PeakTEd"}) {
-        AddField(analysis, row++, 0, name)->setFixedWidth(NumberFieldWidth);
+    for (InputField field : {InputField::TideAmplitude, InputField::TideMeanElevation,
+                             InputField::TidePeriod, InputField::TidePeakTime}) {
+        AddField(analysis, row++, 0, field)->setFixedWidth(NumberFieldWidth);
     }
     analysis->setRowStretch(row, 1);
     columns->addLayout(analysis);
@@ -210,8 +212,9 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
 
     auto* scour = new QGridLayout;
     row = 0;
-    for (const char* name : {"D50Size", "AvgBridgeW", "txtYSM"}) {
-        AddField(scour, row++, 0, name)->setFixedWidth(NumberFieldWidth);
+    for (InputField field :
+         {InputField::D50Size, InputField::ChannelWidth, InputField::ScourRate}) {
+        AddField(scour, row++, 0, field)->setFixedWidth(NumberFieldWidth);
     }
     right->addLayout(scour);
 
@@ -223,7 +226,7 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
         "Override the critical velocity at bridge section calculated by the program");
     SetHelpKeyword(overrideVc_, "HTML/OverrideCV.html");
     soilLayout->addWidget(overrideVc_, 0, 0, 1, 2);
-    AddField(soilLayout, 1, 0, "txtVcSoil")->setFixedWidth(NumberFieldWidth);
+    AddField(soilLayout, 1, 0, InputField::VcSoil)->setFixedWidth(NumberFieldWidth);
     right->addWidget(soil);
     right->addStretch(1);
     columns->addLayout(right);
@@ -294,7 +297,7 @@ QWidget* TBrenvaleMain::BuildStreamFlowTab() {
     optionLayout->addWidget(givenHydrograph_);
     top->addWidget(option);
     auto* discharge = new QGridLayout;
-    AddField(discharge, 0, 0, "QEd")->setFixedWidth(NumberFieldWidth);
+    AddField(discharge, 0, 0, InputField::ConstantDischarge)->setFixedWidth(NumberFieldWidth);
     top->addLayout(discharge);
     top->addStretch(1);
     outer->addLayout(top);
@@ -332,7 +335,7 @@ QWidget* TBrenvaleMain::BuildBridgeTab() {
     page->setObjectName("TabSheet4");
     auto* outer = new QVBoxLayout(page);
     auto* coefficient = new QGridLayout;
-    AddField(coefficient, 0, 0, "CdEd")->setFixedWidth(NumberFieldWidth);
+    AddField(coefficient, 0, 0, InputField::DischargeCoefficient)->setFixedWidth(NumberFieldWidth);
     QPushButton* useDefault = MakeButton("Button14", "Use Default Value");
     connect(useDefault, &QPushButton::clicked, this, &TBrenvaleMain::Button14Click);
     coefficient->addWidget(useDefault, 0, 2);
@@ -355,7 +358,7 @@ QWidget* TBrenvaleMain::BuildRoadwayTab() {
     page->setObjectName("TabSheet5");
     auto* outer = new QVBoxLayout(page);
     auto* coefficient = new QGridLayout;
-    AddField(coefficient, 0, 0, "CwEd")->setFixedWidth(NumberFieldWidth);
+    AddField(coefficient, 0, 0, InputField::WeirCoefficient)->setFixedWidth(NumberFieldWidth);
     QPushButton* useDefault = MakeButton("Button8", "Use default value");
     connect(useDefault, &QPushButton::clicked, this, &TBrenvaleMain::Button8Click);
     coefficient->addWidget(useDefault, 0, 2);

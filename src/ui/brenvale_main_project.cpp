@@ -64,10 +64,10 @@ void TBrenvaleMain::InputsToWindow() {
 // Collection gives blank Cd and Cw fields their defaults. The user's modified mark stays as it
 // was: a default filled in is not a reason to forget an edit.
 void TBrenvaleMain::WriteBackCoefficients() {
-    for (const char* name : {"CdEd", "CwEd"}) {
-        const int index = MainFieldIndex(name);
-        QLineEdit* edit = fields_[index];
-        const QString text = QString::fromStdString(project_.Inputs.*MainFields[index].Text);
+    for (InputField field : {InputField::DischargeCoefficient, InputField::WeirCoefficient}) {
+        QLineEdit* edit = FieldEdit(field);
+        const std::string ProjectInputs::*input = MainFields[MainFieldPosition(field)].Text;
+        const QString text = QString::fromStdString(project_.Inputs.*input);
         if (edit->text() != text) {
             const bool modified = edit->isModified();
             edit->setText(text);
@@ -130,7 +130,7 @@ bool TBrenvaleMain::ConfirmLeavingProject() {
         }
         return true;
     } catch (const std::exception&) {
-        const std::string& field = InputFieldName(project_.Data.CurrentFieldIndex);
+        const std::string field = InputFieldName(project_.Data.CurrentField);
         return Ask("Error: " + QString::fromStdString(field) + ", exist without save?");
     }
 }
