@@ -68,9 +68,10 @@ void TAreaForm::Open(AreaCalculatorMode mode) {
 void TAreaForm::Button1Click() {
     try {
         AreaCalculatorResult result;
-        main_.ComputeOnWindowProject([&](ProjectInputs& inputs, ProjectData& data) {
-            result = ComputeAreaCalculator(mode_, elevation_->text().toStdString(),
-                                           area_->text().toStdString(), inputs, data);
+        main_.ComputeOnWindowProject([&](Project& project) {
+            result =
+                ComputeAreaCalculator(mode_, elevation_->text().toStdString(),
+                                      area_->text().toStdString(), project.Inputs, project.Data);
         });
         elevation_->setText(QString::fromStdString(result.ElevationText));
         area_->setText(QString::fromStdString(result.AreaText));

@@ -101,9 +101,9 @@ class TBrenvaleMain : public QMainWindow {
     bool EnglishUnitsSelected() const;
     TDataGrid& HydrographGrid() { return *hydrographGrid_; }
     // Copies the window's texts into the project and hands it to compute, which collects it.
-    // The defaults that collection gives blank Cd and Cw fields are written back to the window
-    // however compute ends; its error goes on to the caller.
-    void ComputeOnWindowProject(const std::function<void(ProjectInputs&, ProjectData&)>& compute);
+    // The defaults that collection gives blank Cd and Cw fields are shown in the window however
+    // compute ends; its error goes on to the caller. Every command that collects goes through it.
+    void ComputeOnWindowProject(const std::function<void(Project&)>& compute);
     // The error box and the information box of the program, over the given window.
     void ShowErrorOver(QWidget* window, const QString& message);
     void ShowInformationOver(QWidget* window, const QString& title, const QString& text);
@@ -145,8 +145,7 @@ class TBrenvaleMain : public QMainWindow {
     // Window texts <-> project inputs.
     void WindowToInputs();
     void InputsToWindow();
-    void WriteBackCoefficients();
-    void CollectFromWindow();
+    void ShowCoefficientDefaults();
 
     // Project commands.
     void ClearWindowProject();

@@ -24,6 +24,10 @@ namespace {
 const char* const FileFilter = "Brenvale file *.brv (*.brv)";
 const QString CaptionPrefix = "BRENVALE2SCOUR:";
 
+void CollectProject(Project& project) {
+    CollectInputs(project.Inputs, project.Data);
+}
+
 }  // namespace
 
 void TBrenvaleMain::WindowToInputs() {
@@ -63,7 +67,7 @@ void TBrenvaleMain::InputsToWindow() {
 
 // Collection gives blank Cd and Cw fields their defaults. The user's modified mark stays as it
 // was: a default filled in is not a reason to forget an edit.
-void TBrenvaleMain::WriteBackCoefficients() {
+void TBrenvaleMain::ShowCoefficientDefaults() {
     for (InputField field : {InputField::DischargeCoefficient, InputField::WeirCoefficient}) {
         QLineEdit* edit = FieldEdit(field);
         const std::string ProjectInputs::*input = MainFields[MainFieldPosition(field)].Text;
@@ -76,15 +80,15 @@ void TBrenvaleMain::WriteBackCoefficients() {
     }
 }
 
-void TBrenvaleMain::CollectFromWindow() {
+void TBrenvaleMain::ComputeOnWindowProject(const std::function<void(Project&)>& compute) {
     WindowToInputs();
     try {
-        CollectInputs(project_.Inputs, project_.Data);
+        compute(project_);
     } catch (...) {
-        WriteBackCoefficients();
+        ShowCoefficientDefaults();
         throw;
     }
-    WriteBackCoefficients();
+    ShowCoefficientDefaults();
 }
 
 bool TBrenvaleMain::AnyWatchedFieldModified() const {
@@ -111,14 +115,9 @@ bool TBrenvaleMain::ConfirmLeavingProject() {
     try {
         bool changed = AnyWatchedFieldModified();
         if (!changed && project_.FileName != "NONAME") {
-            WindowToInputs();
-            try {
-                changed = DataChanged(project_.Inputs, project_.Data, project_.Snapshot);
-            } catch (...) {
-                WriteBackCoefficients();
-                throw;
-            }
-            WriteBackCoefficients();
+            ComputeOnWindowProject([&changed](Project& project) {
+                changed = DataChanged(project.Inputs, project.Data, project.Snapshot);
+            });
         }
         if (changed) {
             if (Ask(ProjectFileName() + " has changed, save?") &&
@@ -214,12 +213,12 @@ TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProject() {
     if (project_.FileName == "NONAME") {
         return SaveProjectAs();
     }
-    CollectFromWindow();
+    ComputeOnWindowProject(CollectProject);
     return WriteProject(project_.FileName) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProjectAs() {
-    CollectFromWindow();
+    ComputeOnWindowProject(CollectProject);
     const QString chosen = dialogs_.SaveFileName(this, FileFolder(), FileFilter);
     if (chosen.isEmpty()) {
         return SaveOutcome::Cancelled;

@@ -38,20 +38,17 @@ void TBrenvaleMain::Run2ClickClick() {
 void TBrenvaleMain::RunCommandClick(bool scour) {
     ReportWriter writer;
     try {
-        WindowToInputs();
         ReportInfo info;
         info.Organisation = OrganisationSetting(place_.SettingsFile);
         info.TimeStamp = ReportTimeStamp(QDateTime::currentDateTime(), QLocale::system());
-        {
+        ComputeOnWindowProject([&](Project& project) {
             TWaitCursor wait;
-            RunCommand(project_, scour, info, writer);
-        }
-        WriteBackCoefficients();
+            RunCommand(project, scour, info, writer);
+        });
         ShowReport(writer);
         pages_->setCurrentWidget(outputTab_);
     } catch (const std::exception& e) {
         // A run that failed before it began its report leaves the page as it was.
-        WriteBackCoefficients();
         if (!writer.Lines().empty()) {
             ShowReport(writer);
         }

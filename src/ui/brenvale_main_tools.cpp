@@ -131,18 +131,6 @@ bool TBrenvaleMain::EnglishUnitsSelected() const {
     return englishUnits_->isChecked();
 }
 
-void TBrenvaleMain::ComputeOnWindowProject(
-    const std::function<void(ProjectInputs&, ProjectData&)>& compute) {
-    WindowToInputs();
-    try {
-        compute(project_.Inputs, project_.Data);
-    } catch (...) {
-        WriteBackCoefficients();
-        throw;
-    }
-    WriteBackCoefficients();
-}
-
 void TBrenvaleMain::ShowErrorOver(QWidget* window, const QString& message) {
     dialogs_.ShowMessage(window, TDialogs::MessageKind::Error, place_.ExecutableName, message);
 }

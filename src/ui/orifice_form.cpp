@@ -50,9 +50,10 @@ TOrificeForm::TOrificeForm(TBrenvaleMain& main) : QDialog(&main), main_(main) {
 void TOrificeForm::Button1Click() {
     try {
         OrificeCalculatorResult result;
-        main_.ComputeOnWindowProject([&](ProjectInputs& inputs, ProjectData& data) {
+        main_.ComputeOnWindowProject([&](Project& project) {
             result = ComputeOrificeCalculator(tailwater_->text().toStdString(),
-                                              headwater_->text().toStdString(), inputs, data);
+                                              headwater_->text().toStdString(), project.Inputs,
+                                              project.Data);
         });
         discharge_->setText(QString::fromStdString(result.DischargeText));
         flowType_->setText(QString::fromStdString(result.FlowTypeText));
