@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/grid_row.h"
+
 namespace brenvale {
 
 enum class UnitSystem { English = 1, Metric = 2 };
@@ -44,12 +46,6 @@ std::string InputFieldName(InputField field);
 
 constexpr int HydrographCapacity = 1000;
 constexpr int TableCapacity = 200;
-
-// One row of a data grid as typed: column 1 and column 2.
-struct GridRow {
-    std::string Col1;
-    std::string Col2;
-};
 
 // Every input as the user typed it: what the project file stores and the window shows.
 struct ProjectInputs {

@@ -20,7 +20,6 @@ class TDataGrid;
 class TGPanel;
 class THECRasGeometry;
 class THecRasStaForm;
-struct TableRowText;
 struct TGridSpec;
 
 // The bridge/roadway window: a stream cross-section and a bridge deck, typed in, read from
@@ -95,7 +94,6 @@ class TBridgeForm : public QMainWindow {
 
     // Grid texts.
     void SetGridTexts(const BridgeRoadwayTexts& texts);
-    static void FillMainGrid(TDataGrid& grid, const std::vector<TableRowText>& rows);
 
     // Files and the check for unsaved data.
     bool SaveData();
