@@ -12,6 +12,7 @@
 #include "engine/report_header.h"
 #include "ui/bridge_form.h"
 #include "ui/data_grid.h"
+#include "ui/form_tools.h"
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
 #include "ui/settings.h"
@@ -94,6 +95,10 @@ void TBrenvaleMain::WriteHeadings() {
 
 void TBrenvaleMain::SetCaption(const QString& caption) {
     setWindowTitle(caption);
+}
+
+void TBrenvaleMain::Guarded(const std::function<void()>& command) {
+    RunGuarded(command, [this](const QString& message) { ShowError(message); });
 }
 
 void TBrenvaleMain::ShowError(const QString& message) {

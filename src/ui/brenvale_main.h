@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -161,8 +160,8 @@ class TBrenvaleMain : public QMainWindow {
     void ShowBridgeForm();
 
     // Errors and questions.
-    template <typename Command>
-    void Guarded(Command command);
+    // The command, its error shown in the window's error box.
+    void Guarded(const std::function<void()>& command);
     void ShowError(const QString& message);
     bool Ask(const QString& question);
     QString FileFolder() const;
@@ -211,16 +210,5 @@ class TBrenvaleMain : public QMainWindow {
     // The bridge/roadway window, created on first use and kept.
     TBridgeForm* bridgeForm_ = nullptr;
 };
-
-// One place per command catches its error and shows the error box; the window stays as the
-// command left it.
-template <typename Command>
-void TBrenvaleMain::Guarded(Command command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromStdString(e.what()));
-    }
-}
 
 }  // namespace brenvale

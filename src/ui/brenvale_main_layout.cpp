@@ -17,6 +17,8 @@
 
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
+#include "ui/form_tools.h"
+#include "ui/grid_specs.h"
 #include "ui/help.h"
 #include "ui/main_fields.h"
 
@@ -24,77 +26,10 @@ namespace brenvale {
 
 namespace {
 
-constexpr int NumberFieldWidth = 120;
-
-TGridSpec HydrographGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid3";
-    spec.Headings = {"Data#", "Time (hr)", "Discharge (cfs/cms)"};
-    spec.Rows = spec.Capacity = HydrographCapacity;
-    spec.ColumnWidths[1] = 148;
-    spec.ColumnWidths[2] = 150;
-    spec.ColumnHints = {"Time from the starting of storm rainfall in hour",
-                        "Hydrograph discharge at the given time"};
-    spec.AccessibleName = "Stream flow hydrograph";
-    spec.HelpKeyword = "HTML/TH2011.html";
-    return spec;
-}
-
-TGridSpec BasinGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid1";
-    spec.Headings = {"Data#", "Elevation (ft/m)", "Surface Area (sf/sm)"};
-    spec.Rows = spec.Capacity = TableCapacity;
-    spec.ColumnWidths[1] = 205;
-    spec.ColumnWidths[2] = 213;
-    spec.ColumnHints = {"Elevation at which the basin area is known",
-                        "Basin surface area at the given elevation"};
-    spec.AccessibleName = "Tidal basin surface area rating table";
-    spec.HelpKeyword = "HTML/TH2013.html";
-    spec.Hint = "Tidal basin storage data as elevation-area pairs";
-    return spec;
-}
-
-TGridSpec BridgeGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid2";
-    spec.Headings = {"Data#", "Elevation (ft/m)", "Opening Area (sf/sm)"};
-    spec.Rows = spec.Capacity = TableCapacity;
-    spec.ColumnWidths[1] = 186;
-    spec.ColumnWidths[2] = 176;
-    spec.ColumnHints = {"Elevation at which the bridge open area is known",
-                        "Bridge open area at the given elevation"};
-    spec.AccessibleName = "Bridge opening area rating table";
-    spec.HelpKeyword = "HTML/TH2015.html";
-    spec.Hint = "Bridge opening elevation-flow area data";
-    return spec;
-}
-
-TGridSpec RoadwayGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid4";
-    spec.Headings = {"Data#", "Station (ft/m)", "Elevation (ft/m)"};
-    spec.Rows = spec.Capacity = TableCapacity;
-    spec.ColumnWidths[1] = 131;
-    spec.ColumnWidths[2] = 134;
-    spec.ColumnHints = {
-        "Roadway profile station in decimal ft/m at which rodaway elevation is known",
-        "Roadway elevation in ft/m at given station"};
-    spec.AccessibleName = "Roadway profile";
-    spec.HelpKeyword = "HTML/TH2018.html";
-    return spec;
-}
-
 QRadioButton* MakeRadio(const char* name, const char* text, QWidget* parent) {
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(name);
     return radio;
-}
-
-QPushButton* MakeButton(const char* name, const char* text) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    return button;
 }
 
 QGroupBox* MakeGroup(const char* name, const char* title, const char* hint) {
@@ -305,7 +240,7 @@ QWidget* TBrenvaleMain::BuildStreamFlowTab() {
     QGroupBox* hydrograph = MakeGroup("HydrographGroup", "Stream Flow Hydrograph",
                                       "Input stream hydrograph as time-dischrage pairs");
     auto* hydrographLayout = new QVBoxLayout(hydrograph);
-    hydrographGrid_ = MakeGrid(HydrographGridSpec());
+    hydrographGrid_ = MakeGrid(GridSpecOf(GridKind::Hydrograph));
     hydrographButtons_ =
         RowButtons(hydrographGrid_, "Button6", "Insert row", "Button7", "Delete row");
     QPushButton* generate = MakeButton("Button5", "Generate Hydrograph...");
@@ -323,7 +258,7 @@ QWidget* TBrenvaleMain::BuildBasinTab() {
     outer->addWidget(MakeCaption(
         "Upstream tidal basin surface area rating table. Input as elevation-area pairs in "
         "ascending order"));
-    basinGrid_ = MakeGrid(BasinGridSpec());
+    basinGrid_ = MakeGrid(GridSpecOf(GridKind::Basin));
     outer->addWidget(GridWithButtons(basinGrid_, RowButtons(basinGrid_, "Button1", "Insert row",
                                                             "Button2", "Delete row")),
                      1);
@@ -344,7 +279,7 @@ QWidget* TBrenvaleMain::BuildBridgeTab() {
     outer->addWidget(MakeCaption(
         "Bridge opening area rating table. Input as the elevation-area pairs in ascending "
         "order. The first data shall be the invert."));
-    bridgeGrid_ = MakeGrid(BridgeGridSpec());
+    bridgeGrid_ = MakeGrid(GridSpecOf(GridKind::BridgeOpening));
     bridgeButtons_ = RowButtons(bridgeGrid_, "Button3", "Insert row", "Button4", "Delete row");
     QPushButton* bridgeTool = MakeButton("Button9", "Bridge/Road Tool");
     connect(bridgeTool, &QPushButton::clicked, this, &TBrenvaleMain::Button9Click);
@@ -367,7 +302,7 @@ QWidget* TBrenvaleMain::BuildRoadwayTab() {
     QGroupBox* profile = MakeGroup("RoadwayGroup", "Roadway Profile Ascending Station Order",
                                    "Roadway profile as station-elevation pairs");
     auto* profileLayout = new QVBoxLayout(profile);
-    roadwayGrid_ = MakeGrid(RoadwayGridSpec());
+    roadwayGrid_ = MakeGrid(GridSpecOf(GridKind::Roadway));
     roadwayButtons_ = RowButtons(roadwayGrid_, "Button11", "Insert Row", "Button12", "Delete Row");
     QPushButton* roadwayTool = MakeButton("Button10", "Bridge/Road Tool");
     connect(roadwayTool, &QPushButton::clicked, this, &TBrenvaleMain::Button10Click);
