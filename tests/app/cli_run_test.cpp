@@ -3,9 +3,8 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "app/cli_commands.h"
+#include "support/cli_result.h"
 #include "support/golden_file.h"
 #include "support/sample_inputs.h"
 
@@ -14,18 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::CliResult;
+using test::RunCli;
 
 // The reports of the bundled examples, checked line by line against the report rules when
 // they were made.
