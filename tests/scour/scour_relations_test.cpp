@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "common/error.h"
 
 namespace brenvale {
