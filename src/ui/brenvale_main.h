@@ -116,7 +116,7 @@ class TBrenvaleMain : public QMainWindow {
   private:
     enum class SaveOutcome { Saved, Cancelled, Failed };
 
-    // Layout, one function per tab and menu, so that later commands join where they belong.
+    // Layout, one function per tab and menu.
     void BuildMenus();
     void BuildToolsMenu();
     void BuildHelpMenu();
@@ -174,7 +174,7 @@ class TBrenvaleMain : public QMainWindow {
 
     QMenu* fileMenu_ = nullptr;
     QMenu* runMenu_ = nullptr;
-    QMenu* toolsMenu_ = nullptr;  // "Generate Bridge/Roadway Data" joins the calculators here
+    QMenu* toolsMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* exitAction_ = nullptr;
     TMruMenu* recentFiles_ = nullptr;
@@ -194,8 +194,8 @@ class TBrenvaleMain : public QMainWindow {
     TDataGrid* bridgeGrid_ = nullptr;
     TDataGrid* roadwayGrid_ = nullptr;
 
-    // Where later buttons join: the "Project Data" tab's button row and the button columns
-    // beside the hydrograph, bridge and roadway grids.
+    // The "Project Data" tab's button row and the button columns beside the hydrograph, bridge
+    // and roadway grids.
     QBoxLayout* projectButtons_ = nullptr;
     QBoxLayout* hydrographButtons_ = nullptr;
     QBoxLayout* bridgeButtons_ = nullptr;

@@ -1,5 +1,4 @@
-// The main window's menus and tabs. Each tab is laid out by its own function; the button
-// layouts kept in members are where later commands add their buttons.
+// The main window's menus and tabs, each laid out by its own function.
 
 #include <QAction>
 #include <QBoxLayout>
@@ -64,7 +63,6 @@ void TBrenvaleMain::BuildMenus() {
     addFileItem("Open1", "&Open", QKeySequence::Open, &TBrenvaleMain::Open1Click);
     addFileItem("Save1", "&Save", QKeySequence::Save, &TBrenvaleMain::Save1Click);
     addFileItem("Saveas1", "Save &as", QKeySequence::SaveAs, &TBrenvaleMain::Saveas1Click);
-    // "&Print Preview" joins just above Exit.
     exitAction_ = addFileItem("Exit1", "E&xit", QKeySequence::Quit, &TBrenvaleMain::Exit1Click);
 
     runMenu_ = menuBar()->addMenu("&Run");
