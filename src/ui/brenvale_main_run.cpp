@@ -7,7 +7,7 @@
 #include <QTabWidget>
 
 #include "engine/report_writer.h"
-#include "scour/run_command.h"
+#include "run/run_command.h"
 #include "ui/brenvale_main.h"
 #include "ui/report_time_stamp.h"
 #include "ui/settings.h"

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "engine/report_writer.h"
-#include "scour/run_command.h"
+#include "run/run_command.h"
 #include "ui/data_grid.h"
 #include "window_fixture.h"
 
