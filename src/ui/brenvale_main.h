@@ -99,10 +99,9 @@ class TBrenvaleMain : public QMainWindow {
     // What the dialogs use of the window.
     bool EnglishUnitsSelected() const;
     TDataGrid& HydrographGrid() { return *hydrographGrid_; }
-    // Copies the window's texts into the project and hands it to compute, which collects it.
-    // The defaults that collection gives blank Cd and Cw fields are shown in the window however
-    // compute ends; its error goes on to the caller. Every command that collects goes through it.
-    void ComputeOnWindowProject(const std::function<void(Project&)>& compute);
+    // A calculator's Compute: ComputeOnWindowProject, its error shown over the dialog. False
+    // when compute failed.
+    bool ComputeForDialog(QWidget* dialog, const std::function<void(Project&)>& compute);
     // The error box and the information box of the program, over the given window.
     void ShowErrorOver(QWidget* window, const QString& message);
     void ShowInformationOver(QWidget* window, const QString& title, const QString& text);
@@ -140,6 +139,11 @@ class TBrenvaleMain : public QMainWindow {
 
     // The edit control of an input (std::out_of_range for a table column).
     QLineEdit* FieldEdit(InputField field) const;
+
+    // Copies the window's texts into the project and hands it to compute, which collects it.
+    // The defaults that collection gives blank Cd and Cw fields are shown in the window however
+    // compute ends; its error goes on to the caller. Every command that collects goes through it.
+    void ComputeOnWindowProject(const std::function<void(Project&)>& compute);
 
     // Window texts <-> project inputs.
     void WindowToInputs();

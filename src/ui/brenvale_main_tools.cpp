@@ -131,6 +131,18 @@ bool TBrenvaleMain::EnglishUnitsSelected() const {
     return englishUnits_->isChecked();
 }
 
+bool TBrenvaleMain::ComputeForDialog(QWidget* dialog,
+                                     const std::function<void(Project&)>& compute) {
+    bool done = false;
+    RunGuarded(
+        [&] {
+            ComputeOnWindowProject(compute);
+            done = true;
+        },
+        [&](const QString& message) { ShowErrorOver(dialog, message); });
+    return done;
+}
+
 void TBrenvaleMain::ShowErrorOver(QWidget* window, const QString& message) {
     dialogs_.ShowMessage(window, TDialogs::MessageKind::Error, place_.ExecutableName, message);
 }
