@@ -2,8 +2,8 @@
 # Installs the Debian packages Brenvale needs to build and test, when any is missing: directly
 # when run as root, otherwise through sudo. Says what it installs.
 set -euo pipefail
-packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2
-          xvfb xauth python3-ezdxf)
+packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
+          fonts-liberation2 xvfb xauth python3-ezdxf poppler-utils clang libclang-rt-dev)
 
 # Runs a command as root: itself when this script runs as root, else through sudo.
 as_root() {

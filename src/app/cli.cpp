@@ -1,4 +1,6 @@
+#include <cstring>
 #include <ostream>
+#include <string>
 
 #include "app/cli_commands.h"
 
@@ -27,7 +29,12 @@ const char* const Usage =
     "  brenvale-cli drawing FILE.brf --hscale H --vscale V\n"
     "      Draws the bridge crossing of a bridge/roadway file with the horizontal and vertical\n"
     "      scales H and V (elevations exaggerated H/V times) and writes it as a DXF file to\n"
-    "      standard output.\n";
+    "      standard output.\n"
+    "  brenvale-cli plot KIND PROJECT.brv [--scour] [--hscale H --vscale V] --out FILE\n"
+    "      Draws a plot of a project, KIND one of basin-rating, bridge-rating (the rating\n"
+    "      curves), hydrograph and levels (run first; with --scour the scour run), with the\n"
+    "      scales H and V (units per inch; without them those proposed for a 1000 x 700 pixel\n"
+    "      view) and writes it to FILE as .dxf, .svg, .png or .pdf by its extension.\n";
 
 struct Subcommand {
     const char* name;
@@ -35,11 +42,9 @@ struct Subcommand {
 };
 
 const Subcommand Subcommands[] = {
-    {"run", RunReportCommand},
-    {"hydrograph", HydrographCommand},
-    {"tables", BridgeTablesCommand},
-    {"import-hecras", ImportHecRasCommand},
-    {"drawing", CrossingDrawingCommand},
+    {"run", RunReportCommand},           {"hydrograph", HydrographCommand},
+    {"tables", BridgeTablesCommand},     {"import-hecras", ImportHecRasCommand},
+    {"drawing", CrossingDrawingCommand}, {"plot", PlotCommand},
 };
 
 }  // namespace
@@ -47,6 +52,15 @@ const Subcommand Subcommands[] = {
 int ReportFailure(const std::string& message, std::ostream& err) {
     err << "error: " << message << '\n';
     return 1;
+}
+
+int FinishOutput(int code, const std::ostream& out, std::ostream& err, int failureErrno) {
+    if (!out || failureErrno != 0) {
+        return ReportFailure(std::string("Cannot write the output: ") +
+                                 (failureErrno != 0 ? std::strerror(failureErrno) : "write error"),
+                             err);
+    }
+    return code;
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -22,8 +22,17 @@ int ImportHecRasCommand(const std::vector<std::string>& args, std::ostream& out,
 int CrossingDrawingCommand(const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err);
 
+// plot KIND PROJECT.brv [--scour] [--hscale H --vscale V] --out FILE: a rating curve
+// (basin-rating, bridge-rating) or a result plot (hydrograph, levels) as DXF, SVG, PNG or PDF.
+int PlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// After a subcommand, its output flushed: when the output could not be written (a full disk, a
+// closed pipe) "error: Cannot write the output: REASON" and 1, since the product is lost;
+// REASON is the system's text of the failed write's errno. Otherwise the subcommand's code.
+int FinishOutput(int code, const std::ostream& out, std::ostream& err, int failureErrno);
 
 // Writes "error: MESSAGE" and returns 1.
 int ReportFailure(const std::string& message, std::ostream& err);

@@ -1,13 +1,18 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/output_buffer.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    brenvale::TOutputBuffer buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const int code = brenvale::RunCommandLine(args, std::cout, std::cerr);
-    std::cout.flush();
-    return code;
+    const int code = brenvale::RunCommandLine(args, out, std::cerr);
+    out.flush();
+    return brenvale::FinishOutput(code, out, std::cerr, buffer.FailureErrno());
 }

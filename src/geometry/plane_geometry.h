@@ -14,7 +14,9 @@ struct PlanePoint {
 
 // Both coordinates -1e20: "no point". A result below -1e19 reads as that.
 inline constexpr double NoValue = -1e20;
-inline bool IsNoValue(const PlanePoint& p) { return p.X < -1e19 && p.Y < -1e19; }
+inline bool IsNoValue(const PlanePoint& p) {
+    return p.X < -1e19 && p.Y < -1e19;
+}
 
 // Angles.
 double Angle(double x1, double y1, double x2, double y2);
@@ -33,8 +35,7 @@ PlanePoint PolarFromReference(double refX, double refY, double x0, double y0, do
                               double dist);
 PlanePoint Rotate(double angleDeg, double x, double y);
 PlanePoint PointAlongSegment(double x1, double y1, double x2, double y2, double dist);
-PlanePoint OffsetPoint(double x1, double y1, double x2, double y2, double station,
-                       double offset);
+PlanePoint OffsetPoint(double x1, double y1, double x2, double y2, double station, double offset);
 
 struct StationAndOffset {
     double Station = 0;
@@ -78,7 +79,7 @@ struct PlaneSegment {
 };
 // The part of the segment inside the rectangle (callers test first that the segment's box
 // meets it). Raises "Error in ClipLineRectangle, intersection points exceed 2".
-PlaneSegment ClipLineRectangle(double x1, double y1, double x2, double y2, double xMin,
-                               double yMin, double xMax, double yMax);
+PlaneSegment ClipLineRectangle(double x1, double y1, double x2, double y2, double xMin, double yMin,
+                               double xMax, double yMax);
 
 }  // namespace brenvale

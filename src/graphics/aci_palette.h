@@ -9,12 +9,17 @@ namespace brenvale {
 using TColor = std::uint32_t;
 
 inline constexpr TColor RgbColor(int r, int g, int b) {
-    return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) |
-           (static_cast<TColor>(b) << 16);
+    return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
 }
-inline constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr int RedOf(TColor c) {
+    return static_cast<int>(c & 0xFF);
+}
+inline constexpr int GreenOf(TColor c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int BlueOf(TColor c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 // The colour of a DXF colour number 0..255 (numbers outside give black).
 TColor AciColor(int number);

@@ -33,13 +33,16 @@ int StepDecimals(double step) {
     return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-// Fixed notation with the decimals; scientific when the integer part has more than 5 digits.
+// Fixed notation with the decimals; when the integer part has more than 5 digits, scientific
+// notation with the digits the value needs (5E+06, 1.5E+07), so no two labels read alike.
 std::string FixedLabel(double value, int decimals) {
     value += 0.0;  // no "-0"
     char buffer[64];
-    const auto format =
-        std::fabs(value) >= 100000 ? std::chars_format::scientific : std::chars_format::fixed;
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, decimals);
+    const auto result =
+        std::fabs(value) >= 100000
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific)
+            : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                            decimals);
     std::string text(buffer, result.ptr);
     for (char& c : text) {
         if (c == 'e') {

@@ -1,6 +1,9 @@
 #pragma once
 
 // The chart axes: line objects that draw their own ticks, numeric tick labels and a title.
+// The editing operations of a line (snaps, mirror, transformed copy) see only the axis line and
+// give plain lines: the ticks and labels read the chart's own coordinates, which a moved or
+// mirrored line no longer carries. A copy and a clip that keeps the whole line stay axes.
 
 #include <string>
 
@@ -25,6 +28,9 @@ class THorizAxis : public TLine {
 
     // The label of the drawing position x as drawn.
     std::string LabelText(double x) const;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
+                                         double yMax) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -51,6 +57,9 @@ class TVertAxis : public TLine {
 
     // The label of the drawing position y as drawn.
     std::string LabelText(double y) const;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
+                                         double yMax) const override;
 
   protected:
     void Render(TRenderContext& rc) override;

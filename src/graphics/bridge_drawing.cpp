@@ -18,17 +18,16 @@ constexpr TColor Red = 255;
 constexpr TColor Grey = 8421504;
 constexpr int CrossingLayer = 1;
 
-double ProposedScale(double span, int pixels, double pixelsPerInch) {
-    const double inches = pixels / (pixelsPerInch * 13.0 / 15.0);
-    const double scale = span / inches;
-    return std::fabs(scale) < 1e-10 || !std::isfinite(scale) ? 1 : scale;
-}
-
 void AddCrossingLine(TDrawing& drawing, double x1, double y1, double x2, double y2) {
     drawing.AddLine(CrossingLayer, true, x1, y1, x2, y2, true);
 }
 
 }  // namespace
+
+double ProposedScale(double span, int pixels, double pixelsPerInch, double unit) {
+    const double scale = span / (pixels / (pixelsPerInch * 13.0 / 15.0)) * unit;
+    return std::fabs(scale) < 1e-10 || !std::isfinite(scale) ? 1 : scale;
+}
 
 std::unique_ptr<TDrawing> NewViewDrawing(const TTextMetrics& metrics) {
     auto drawing = std::make_unique<TDrawing>(metrics);

@@ -19,6 +19,11 @@ struct DrawingScales {
     double Vertical = 1;
 };
 
+// A scale proposed for a span shown over the pixels (world units per inch of screen, an inch
+// being 13/15 of the screen's pixels per inch), times the unit factor; a value below 1e-10 in
+// magnitude becomes 1.
+double ProposedScale(double span, int pixels, double pixelsPerInch, double unit = 1.0);
+
 // The scales proposed for a view of the given size in pixels (world units per inch of
 // screen, an inch being 13/15 of the screen's pixels per inch): the section's width and
 // height over the view's; a value below 1e-10 in magnitude becomes 1.

@@ -73,9 +73,8 @@ class TDrawing {
     void AddJustifiedText(const std::string& text, int code, double x, double y, double height,
                           double angle, int layer, bool useLayerColor);
     THorizAxis& AddHorizAxis(const std::string& title, int layer, double x1, double y, double x2,
-                             double tick, double tickLength, double labelHeight,
-                             double titleHeight, double yScale, int labelStyle,
-                             double labelFactor, double labelOffset);
+                             double tick, double tickLength, double labelHeight, double titleHeight,
+                             double yScale, int labelStyle, double labelFactor, double labelOffset);
     TVertAxis& AddVertAxis(const std::string& title, int side, double x, double y1, double y2,
                            double tick, double tickLength, double labelHeight, double titleHeight,
                            double yScale, int labelStyle, int layer, double labelFactor,

@@ -542,8 +542,9 @@ TColorObj::TColorObj(TColor color, int layer) : Color(color) {
     AlwaysApply = true;
 }
 
+// A plot on paper is black: colours are skipped while printing.
 void TColorObj::Draw(TRenderContext& rc) {
-    if (!rc.Drawing.IsLayerVisible(Layer)) {
+    if (!rc.Drawing.IsLayerVisible(Layer) || rc.View.Printing) {
         return;
     }
     rc.Canvas.Pen.Color = Color;

@@ -6,10 +6,13 @@
 // text.h and axes.h.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "geometry/plane_geometry.h"
 #include "geometry/vert_list.h"
 #include "graphics/aci_palette.h"
 #include "graphics/canvas.h"
@@ -90,6 +93,38 @@ class TGObject {
     // The object's outline as a vertex list (empty for objects without one).
     virtual TVertList ToVertexList() const;
 
+    // Object snaps near the point (x, y): nothing unless the object offers the point.
+    virtual std::optional<PlanePoint> SnapEndpoint(double tol, double x, double y) const;
+    virtual std::optional<PlanePoint> SnapMidpoint(double tol, double x, double y) const;
+    // True when the point lies inside the object's closed outline.
+    virtual bool ContainsPoint(double x, double y) const;
+    virtual std::optional<PlanePoint> SnapNearest(double tol, double x, double y) const;
+    virtual std::optional<PlanePoint> SnapTangent(double tol, double x, double y, double fromX,
+                                                  double fromY) const;
+    virtual std::optional<PlanePoint> SnapPerpendicular(double tol, double x, double y,
+                                                        double fromX, double fromY) const;
+    virtual std::optional<PlanePoint> SnapIntersection(double tol, double x, double y,
+                                                       const PlaneSegment& other) const;
+
+    // The operations below make new objects, numbered like any new object and with their own
+    // extents, and append them nowhere: the caller decides. Nothing (null) means no object.
+
+    // Every point P becomes move + rotate(angleDeg)(scale * (P - base)); layer 0 keeps the
+    // object's layer. Here: an empty object.
+    virtual std::unique_ptr<TGObject> CopyTransformed(TDrawing& owner, int newLayer,
+                                                      const PlanePoint& base, double scaleX,
+                                                      double scaleY, double angleDeg,
+                                                      const PlanePoint& move) const;
+    // Crosses at the vertices, in green on the canvas.
+    virtual void MarkVertices(TCanvas& canvas, const TViewState& view) const;
+    // The part of the object inside the rectangle.
+    virtual std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin,
+                                                 double xMax, double yMax) const;
+    // The same fields under a new identifier.
+    virtual std::unique_ptr<TGObject> Clone(TDrawing& owner) const;
+    // Axis 1 negates every Y, another axis every X. Here: an empty object.
+    virtual std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const;
+
   protected:
     virtual void Render(TRenderContext& rc);
     virtual void WriteDxfEntity(TDxfContext& dc) const;
@@ -113,6 +148,21 @@ class TLine : public TGObjectR {
     bool HitTest(double tol, double x, double y) const override;
     std::vector<std::string> Describe() const override;
     TVertList ToVertexList() const override;
+    std::optional<PlanePoint> SnapEndpoint(double tol, double x, double y) const override;
+    std::optional<PlanePoint> SnapMidpoint(double tol, double x, double y) const override;
+    std::optional<PlanePoint> SnapNearest(double tol, double x, double y) const override;
+    std::optional<PlanePoint> SnapPerpendicular(double tol, double x, double y, double fromX,
+                                                double fromY) const override;
+    std::optional<PlanePoint> SnapIntersection(double tol, double x, double y,
+                                               const PlaneSegment& other) const override;
+    std::unique_ptr<TGObject> CopyTransformed(TDrawing& owner, int newLayer, const PlanePoint& base,
+                                              double scaleX, double scaleY, double angleDeg,
+                                              const PlanePoint& move) const override;
+    std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
+                                         double yMax) const override;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
+    void MarkVertices(TCanvas& canvas, const TViewState& view) const override;
 
   protected:
     // For the axes, which set their own fields.
@@ -129,6 +179,25 @@ class TPolyLine : public TGObject {
     bool HitTest(double tol, double x, double y) const override;
     std::vector<std::string> Describe() const override;
     TVertList ToVertexList() const override;
+    std::optional<PlanePoint> SnapEndpoint(double tol, double x, double y) const override;
+    std::optional<PlanePoint> SnapMidpoint(double tol, double x, double y) const override;
+    std::optional<PlanePoint> SnapNearest(double tol, double x, double y) const override;
+    bool ContainsPoint(double x, double y) const override;
+    std::optional<PlanePoint> SnapTangent(double tol, double x, double y, double fromX,
+                                          double fromY) const override;
+    std::optional<PlanePoint> SnapPerpendicular(double tol, double x, double y, double fromX,
+                                                double fromY) const override;
+    std::optional<PlanePoint> SnapIntersection(double tol, double x, double y,
+                                               const PlaneSegment& other) const override;
+    std::unique_ptr<TGObject> CopyTransformed(TDrawing& owner, int newLayer, const PlanePoint& base,
+                                              double scaleX, double scaleY, double angleDeg,
+                                              const PlanePoint& move) const override;
+    // The inside parts as a line list, arcs first turned into chords.
+    std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
+                                         double yMax) const override;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
+    void MarkVertices(TCanvas& canvas, const TViewState& view) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -140,6 +209,7 @@ class TLineList : public TPolyLine {
   public:
     TLineList(int layer, bool useLayerColor, bool useLayerLinetype, TVertList vertices);
     bool HitTest(double tol, double x, double y) const override;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -155,6 +225,14 @@ class TArrow : public TGObjectR {
     bool HitTest(double tol, double x, double y) const override;
     std::vector<std::string> Describe() const override;
     TVertList ToVertexList() const override;
+    std::unique_ptr<TGObject> CopyTransformed(TDrawing& owner, int newLayer, const PlanePoint& base,
+                                              double scaleX, double scaleY, double angleDeg,
+                                              const PlanePoint& move) const override;
+    // A copy when the tip lies inside.
+    std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
+                                         double yMax) const override;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
 
   protected:
     void Render(TRenderContext& rc) override;
@@ -167,6 +245,14 @@ class TColorObj : public TGObject {
     TColor Color = 0;
     void Draw(TRenderContext& rc) override;
     void WriteDxfTo(TDxfContext& dc) const override;
+    // Plain copies: a state object has no geometry to transform, clip or mirror.
+    std::unique_ptr<TGObject> CopyTransformed(TDrawing& owner, int newLayer, const PlanePoint& base,
+                                              double scaleX, double scaleY, double angleDeg,
+                                              const PlanePoint& move) const override;
+    std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
+                                         double yMax) const override;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
 };
 
 class TLineStyle : public TGObject {
@@ -176,6 +262,14 @@ class TLineStyle : public TGObject {
     int PenWidth = 1;
     void Draw(TRenderContext& rc) override;
     void WriteDxfTo(TDxfContext& dc) const override;
+    // Plain copies: a state object has no geometry to transform, clip or mirror.
+    std::unique_ptr<TGObject> CopyTransformed(TDrawing& owner, int newLayer, const PlanePoint& base,
+                                              double scaleX, double scaleY, double angleDeg,
+                                              const PlanePoint& move) const override;
+    std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
+                                         double yMax) const override;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
 };
 
 class TTextJustify : public TGObject {
@@ -185,6 +279,14 @@ class TTextJustify : public TGObject {
     int VJust = 0;
     void Draw(TRenderContext& rc) override;
     void WriteDxfTo(TDxfContext& dc) const override;
+    // Plain copies: a state object has no geometry to transform, clip or mirror.
+    std::unique_ptr<TGObject> CopyTransformed(TDrawing& owner, int newLayer, const PlanePoint& base,
+                                              double scaleX, double scaleY, double angleDeg,
+                                              const PlanePoint& move) const override;
+    std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
+                                         double yMax) const override;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
 };
 
 }  // namespace brenvale

@@ -36,6 +36,19 @@ class TText : public TGObjectR {
     void GrowExtents(TDrawing& drawing) const override;
     bool HitTest(double tol, double x, double y) const override;
     std::vector<std::string> Describe() const override;
+    // The insertion point moves like a line end; the height scales by the X factor and the
+    // rotation adds to the angle.
+    std::unique_ptr<TGObject> CopyTransformed(TDrawing& owner, int newLayer, const PlanePoint& base,
+                                              double scaleX, double scaleY, double angleDeg,
+                                              const PlanePoint& move) const override;
+    // The insertion point.
+    void MarkVertices(TCanvas& canvas, const TViewState& view) const override;
+    // A copy when the insertion point lies inside.
+    std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
+                                         double yMax) const override;
+    std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
+    // The insertion point mirrored; height, angle and text kept.
+    std::unique_ptr<TGObject> Mirror(TDrawing& owner, int axis) const override;
 
   protected:
     void Render(TRenderContext& rc) override;

@@ -23,8 +23,7 @@ class TTextMetrics {
 // measured as Arial.
 class TBuiltinTextMetrics : public TTextMetrics {
   public:
-    int TextWidth(std::string_view fontName, int pixelHeight,
-                  std::string_view text) const override;
+    int TextWidth(std::string_view fontName, int pixelHeight, std::string_view text) const override;
     int PixelsPerInch() const override { return 96; }
 };
 

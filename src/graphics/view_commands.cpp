@@ -37,15 +37,38 @@ void FitScale(TViewState& view) {
 }
 
 void FitAll(TViewState& view, const TDrawing& drawing) {
+    FitBox(view, {drawing.MinX, drawing.MinY, drawing.MaxX, drawing.MaxY});
+}
+
+WorldBox ObjectsBox(const TDrawing& drawing) {
+    WorldBox box{1e10, 1e10, -1e10, -1e10};
+    for (const auto& object : drawing.Objects()) {
+        const bool state =
+            object->Kind == okColor || object->Kind == okLineStyle || object->Kind == okTextJustify;
+        if (state || object->Hidden || !drawing.IsLayerVisible(object->Layer)) {
+            continue;
+        }
+        box.MinX = std::min(box.MinX, object->MinX);
+        box.MinY = std::min(box.MinY, object->MinY);
+        box.MaxX = std::max(box.MaxX, object->MaxX);
+        box.MaxY = std::max(box.MaxY, object->MaxY);
+    }
+    // The drawing's own widening of lines without width or height.
+    box.MaxX = std::max(box.MaxX, drawing.MaxX);
+    box.MaxY = std::max(box.MaxY, drawing.MaxY);
+    return box;
+}
+
+void FitBox(TViewState& view, const WorldBox& box) {
     view.LastCommand = vcFitAll;
     view.ViewLeft = 1;
     view.ViewTop = 1;
     view.ViewRight = view.ClientWidth - 1;
     view.ViewBottom = view.ClientHeight - 1;
-    view.OriginX = view.FitMinX = drawing.MinX;
-    view.OriginY = view.FitMinY = drawing.MinY;
-    view.FitMaxX = drawing.MaxX;
-    view.FitMaxY = drawing.MaxY;
+    view.OriginX = view.FitMinX = box.MinX;
+    view.OriginY = view.FitMinY = box.MinY;
+    view.FitMaxX = box.MaxX;
+    view.FitMaxY = box.MaxY;
     FitScale(view);
     const double cx = (view.FitMinX + view.FitMaxX) / 2;
     const double cy = (view.FitMinY + view.FitMaxY) / 2;

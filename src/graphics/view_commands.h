@@ -16,8 +16,21 @@ void SetClientSize(TViewState& view, int width, int height);
 
 // Scale so that the fit box is shown whole; unchanged when the box has no width or height.
 void FitScale(TViewState& view);
+struct WorldBox {
+    double MinX = 0;
+    double MinY = 0;
+    double MaxX = 0;
+    double MaxY = 0;
+};
+
 // The drawing's extents fitted into the area less a one-pixel margin, centred.
 void FitAll(TViewState& view, const TDrawing& drawing);
+// The same for any box.
+void FitBox(TViewState& view, const WorldBox& box);
+// The box of the drawing's visible objects by their own extents, which take in what the
+// drawing's extents leave out (the labels and titles of the axes): what an exported picture
+// shows whole.
+WorldBox ObjectsBox(const TDrawing& drawing);
 // Half or twice the scale about the centre of the area.
 void ZoomIn(TViewState& view);
 void ZoomOut(TViewState& view);

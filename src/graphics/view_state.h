@@ -20,7 +20,14 @@ struct TDxfExportState {
 };
 
 // The last view command, repeated by a right click.
-enum ViewCommand { vcNone = 0, vcZoomOut = 1, vcZoomIn = 2, vcPan = 3, vcZoomWindow = 4, vcFitAll = 5 };
+enum ViewCommand {
+    vcNone = 0,
+    vcZoomOut = 1,
+    vcZoomIn = 2,
+    vcPan = 3,
+    vcZoomWindow = 4,
+    vcFitAll = 5
+};
 
 struct TViewState {
     // World coordinates of the lower-left corner of the view rectangle, and world units per

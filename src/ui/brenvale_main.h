@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/plots.h"
 #include "project/project.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
@@ -32,6 +33,7 @@ class TAreaForm;
 class TBridgeForm;
 class TDataGrid;
 class TDisclaimerForm;
+class TGPanel;
 class TMruMenu;
 class TOrificeForm;
 class TTR20Form;
@@ -71,6 +73,24 @@ class TBrenvaleMain : public QMainWindow {
     // Run menu.
     void Run1ClickClick();
     void Run2ClickClick();
+
+    // Draw menu: the rating curves and the result plots on the "Graphic" tab.
+    void idalBasinRatingCurve1Click();
+    void BridgeOpeningRatingCurve1Click();
+    void Hydrograph1Click();
+    void ailwaterHeadwater1Click();
+    // File > "Export Plot...": the drawing of the "Graphic" tab as PNG, SVG, PDF or DXF.
+    void ExportPlot1Click();
+
+    // The "Graphic" tab's tool bar: Zoom In, Zoom Out, Zoom Window, Pan, Fit All.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void BitBtn1Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    // The read-out of the plot's coordinates under the mouse on the status bar.
+    void GPanel1MouseMove();
+    TGPanel& GPanel() { return *gpanel_; }
 
     // Tools menu.
     void BridgeOpeningArea1Click();
@@ -126,6 +146,8 @@ class TBrenvaleMain : public QMainWindow {
     QWidget* BuildBridgeTab();
     QWidget* BuildRoadwayTab();
     QWidget* BuildOutputTab();
+    QWidget* BuildGraphicTab();
+    void BuildDrawMenu();
     QLineEdit* AddField(QGridLayout* layout, int row, int column, InputField field);
     TDataGrid* MakeGrid(const TGridSpec& spec);
     QBoxLayout* RowButtons(TDataGrid* grid, const char* insertName, const char* insertText,
@@ -149,6 +171,7 @@ class TBrenvaleMain : public QMainWindow {
     void WindowToInputs();
     void InputsToWindow();
     void ShowCoefficientDefaults();
+    void CollectFromWindow();
 
     // Project commands.
     void ClearWindowProject();
@@ -162,6 +185,15 @@ class TBrenvaleMain : public QMainWindow {
     void RunCommandClick(bool scour);
     void ShowReport(const ReportWriter& writer);
     void ShowBridgeForm();
+
+    // Plots: the scales asked for a box of data (false when cancelled), and the drawing made
+    // by draw shown fitted on the "Graphic" tab with its read-out labels.
+    bool AskPlotScales(const PlotBox& box, DrawingScales& scales);
+    void ShowPlot(const DrawingScales& scales, const std::function<PlotReadout(TDrawing&)>& draw);
+    void PlotRatingCurveOf(const TableData ProjectData::*table, const char* tooShortMessage,
+                           const char* title, const char* readoutLabel);
+    std::vector<std::string> ReportLines() const;
+    void ShowGraphicTab();
 
     // Errors and questions.
     // The command, its error shown in the window's error box.
@@ -186,6 +218,12 @@ class TBrenvaleMain : public QMainWindow {
     QWidget* projectTab_ = nullptr;
     QWidget* outputTab_ = nullptr;
     QPlainTextEdit* output_ = nullptr;
+    QWidget* graphicTab_ = nullptr;
+    TGPanel* gpanel_ = nullptr;
+    QAction* exportPlotAction_ = nullptr;
+    // The read-out prefixes of the last plot.
+    std::string xLabel_ = "X: ";
+    std::string yLabel_ = "Y: ";
 
     std::vector<QLineEdit*> fields_;  // in the order of the field table
     QRadioButton* englishUnits_ = nullptr;

@@ -74,6 +74,7 @@ void TBrenvaleMain::BuildMenus() {
     scour->setObjectName("Run2Click");
     connect(scour, &QAction::triggered, this, &TBrenvaleMain::Run2ClickClick);
 
+    BuildDrawMenu();
     BuildToolsMenu();
     BuildHelpMenu();
 }
@@ -89,6 +90,7 @@ void TBrenvaleMain::BuildTabs() {
     pages_->addTab(BuildRoadwayTab(), "Roadway Data");
     outputTab_ = BuildOutputTab();
     pages_->addTab(outputTab_, "Output");
+    pages_->addTab(BuildGraphicTab(), "Graphic");
     setCentralWidget(pages_);
 }
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "graphics/qt/gpanel.h"
 #include "project/collect_inputs.h"
 #include "project/data_snapshot.h"
 #include "project/file_names.h"
@@ -23,10 +24,6 @@ namespace {
 
 const char* const FileFilter = "Brenvale file *.brv (*.brv)";
 const QString CaptionPrefix = "BRENVALE2SCOUR:";
-
-void CollectProject(Project& project) {
-    CollectInputs(project.Inputs, project.Data);
-}
 
 }  // namespace
 
@@ -91,6 +88,10 @@ void TBrenvaleMain::ComputeOnWindowProject(const std::function<void(Project&)>& 
     ShowCoefficientDefaults();
 }
 
+void TBrenvaleMain::CollectFromWindow() {
+    ComputeOnWindowProject([](Project& project) { CollectInputs(project.Inputs, project.Data); });
+}
+
 bool TBrenvaleMain::AnyWatchedFieldModified() const {
     for (size_t i = 0; i < MainFields.size(); ++i) {
         if (MainFields[i].Watched && fields_[i]->isModified()) {
@@ -149,6 +150,8 @@ void TBrenvaleMain::New1Click() {
     Guarded([this] {
         if (ConfirmLeavingProject()) {
             ClearWindowProject();
+            gpanel_->ClearAndRefresh();
+            exportPlotAction_->setEnabled(false);
         }
     });
 }
@@ -213,12 +216,12 @@ TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProject() {
     if (project_.FileName == "NONAME") {
         return SaveProjectAs();
     }
-    ComputeOnWindowProject(CollectProject);
+    CollectFromWindow();
     return WriteProject(project_.FileName) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProjectAs() {
-    ComputeOnWindowProject(CollectProject);
+    CollectFromWindow();
     const QString chosen = dialogs_.SaveFileName(this, FileFolder(), FileFilter);
     if (chosen.isEmpty()) {
         return SaveOutcome::Cancelled;

@@ -131,9 +131,9 @@ void TBridgeForm::SpeedButton6Click() {
 }
 
 void TBridgeForm::GPanel1MouseMove() {
-    statusBar()->showMessage(QString::fromStdString(
-        "Station: " + FormatNumber(10, 2, gpanel_->DisplayMouseX()) + "  " +
-        "Elevation: " + FormatNumber(10, 2, gpanel_->DisplayMouseY())));
+    statusBar()->showMessage(
+        QString::fromStdString("Station: " + FormatNumber(10, 2, gpanel_->DisplayMouseX()) + "  " +
+                               "Elevation: " + FormatNumber(10, 2, gpanel_->DisplayMouseY())));
 }
 
 }  // namespace brenvale

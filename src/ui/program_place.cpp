@@ -34,12 +34,21 @@ QString ChooseSettingsFile(const QString& programFolder, const QString& executab
     return WithSlash(userConfigFolder) + name;
 }
 
+QString ChooseHelpFolder(const QString& programFolder) {
+    const QString beside = WithSlash(programFolder) + "help/";
+    const QString installed = WithSlash(programFolder) + "../share/brenvale/help/";
+    if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir()) {
+        return QDir::cleanPath(installed) + "/";
+    }
+    return beside;
+}
+
 TProgramPlace ThisProgramPlace() {
     const QString executable = QCoreApplication::applicationFilePath();
     TProgramPlace place;
     place.ApplicationFolder = WithSlash(QCoreApplication::applicationDirPath());
     place.ExecutableName = QFileInfo(executable).completeBaseName();
-    place.HelpFolder = place.ApplicationFolder + "help/";
+    place.HelpFolder = ChooseHelpFolder(place.ApplicationFolder);
     place.SettingsFile =
         ChooseSettingsFile(place.ApplicationFolder, executable,
                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

@@ -19,6 +19,11 @@ struct TProgramPlace {
 QString ChooseSettingsFile(const QString& programFolder, const QString& executableFile,
                            const QString& userConfigFolder);
 
+// The help pages: the "help" folder beside the program (a build), else the installed
+// share/brenvale/help next to its bin folder; the folder beside it when neither exists, so the
+// missing page is named where a build puts it.
+QString ChooseHelpFolder(const QString& programFolder);
+
 // The place of the running executable (QCoreApplication must exist).
 TProgramPlace ThisProgramPlace();
 

@@ -1,26 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/cli_commands.h"
 #include "common/safe_file.h"
-#include "support/cli_result.h"
 #include "support/dxf_audit.h"
 #include "support/golden_file.h"
+#include "support/run_cli.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
 namespace {
 
+using test::Cli;
 using test::CliResult;
-using test::RunCli;
 
 // The example crossing at 50 and 5 units per inch (elevations ten times), checked group by group
 // when it was made.
 TEST(CliDrawingTest, WritesTheCheckedCrossingDxf) {
     const CliResult result =
-        RunCli({"drawing", "examples/tidal-creek-bridge.brf", "--hscale", "50", "--vscale", "5"});
+        Cli({"drawing", "examples/tidal-creek-bridge.brf", "--hscale", "50", "--vscale", "5"});
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.err, "");
     const std::string golden = "tests/data/dxf/tidal-creek-crossing.dxf";
@@ -28,8 +30,7 @@ TEST(CliDrawingTest, WritesTheCheckedCrossingDxf) {
     EXPECT_EQ(test::AuditDxf(golden), "ok");
     // The options may come first.
     EXPECT_EQ(
-        RunCli({"drawing", "--vscale", "5", "--hscale", "50", "examples/tidal-creek-bridge.brf"})
-            .out,
+        Cli({"drawing", "--vscale", "5", "--hscale", "50", "examples/tidal-creek-bridge.brf"}).out,
         result.out);
 }
 
@@ -58,7 +59,7 @@ TEST(CliDrawingTest, Failures) {
         {{"drawing", "--hscale", "5", "--vscale", "1"}, 2, ""},
     };
     for (const Case& c : cases) {
-        const CliResult result = RunCli(c.args);
+        const CliResult result = Cli(c.args);
         EXPECT_EQ(result.code, c.code) << c.args[1];
         EXPECT_EQ(result.out, "") << c.args[1];
         if (c.code == 1) {

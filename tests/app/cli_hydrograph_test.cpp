@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "support/cli_result.h"
+#include "support/run_cli.h"
 
 namespace brenvale {
 namespace {
 
+using test::Cli;
 using test::CliResult;
-using test::RunCli;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -32,7 +32,7 @@ std::vector<std::string> Arguments(const std::string& region,
 }
 
 TEST(CliHydrographTest, PeakThenOneLinePerRow) {
-    const CliResult r = RunCli(Arguments("3"));
+    const CliResult r = Cli(Arguments("3"));
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> lines = Lines(r.out);
@@ -46,8 +46,8 @@ TEST(CliHydrographTest, PeakThenOneLinePerRow) {
 
 TEST(CliHydrographTest, OptionsInAnyOrderAndMetric) {
     const CliResult r =
-        RunCli({"hydrograph", "--metric", "--region", "3", "--base", "0.5", "--dt", "0.1", "--tc",
-                "1", "--cn", "100", "--rain", "127", "--area", "2.589988"});
+        Cli({"hydrograph", "--metric", "--region", "3", "--base", "0.5", "--dt", "0.1", "--tc", "1",
+             "--cn", "100", "--rain", "127", "--area", "2.589988"});
     EXPECT_EQ(r.code, 0);
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 268u);
@@ -57,31 +57,31 @@ TEST(CliHydrographTest, OptionsInAnyOrderAndMetric) {
 }
 
 TEST(CliHydrographTest, RegionsOutsideTheListFallBack) {
-    const std::string eastern = RunCli(Arguments("1")).out;
-    EXPECT_NE(eastern, RunCli(Arguments("3")).out);
+    const std::string eastern = Cli(Arguments("1")).out;
+    EXPECT_NE(eastern, Cli(Arguments("3")).out);
     for (const char* region : {"0", "6", "-1", "Piedmont", ""}) {
-        const CliResult r = RunCli(Arguments(region));
+        const CliResult r = Cli(Arguments(region));
         EXPECT_EQ(r.code, 0) << region;
         EXPECT_EQ(r.out, eastern) << region;
     }
-    EXPECT_EQ(Lines(RunCli(Arguments("5")).out)[0], "1406.51");
+    EXPECT_EQ(Lines(Cli(Arguments("5")).out)[0], "1406.51");
 }
 
 TEST(CliHydrographTest, FailuresExitWithOne) {
     std::vector<std::string> args = Arguments("3");
     args[2] = "one";  // the area
-    CliResult r = RunCli(args);
+    CliResult r = Cli(args);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "error: Error in input data\n");
 
     args = Arguments("3");
     args[12] = "";  // a blank base flow
-    EXPECT_EQ(RunCli(args).err, "error: Error in input data\n");
+    EXPECT_EQ(Cli(args).err, "error: Error in input data\n");
 
     args = Arguments("3");
     args[10] = "0.01";  // the time step
-    r = RunCli(args);
+    r = Cli(args);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err,
@@ -94,7 +94,7 @@ TEST(CliHydrographTest, TinyHydrographWarnsOnStandardError) {
     args[2] = "0.0002";
     args[4] = "1";
     args[12] = "0";
-    const CliResult r = RunCli(args);
+    const CliResult r = Cli(args);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "0.06\n0.000 0.00\n27.500 0.00\n");
     EXPECT_EQ(r.err,
@@ -117,7 +117,7 @@ TEST(CliHydrographTest, UsageErrorsExitWithTwo) {
          "--base", "0", "--region"},  // missing value at the end
     };
     for (const auto& args : cases) {
-        const CliResult r = RunCli(args);
+        const CliResult r = Cli(args);
         EXPECT_EQ(r.code, 2) << args.size();
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("brenvale-cli hydrograph --area A"), std::string::npos);
@@ -127,7 +127,7 @@ TEST(CliHydrographTest, UsageErrorsExitWithTwo) {
 TEST(CliHydrographTest, NegativeBaseFlowIsAValue) {
     std::vector<std::string> args = Arguments("3");
     args[12] = "-2";
-    const CliResult r = RunCli(args);
+    const CliResult r = Cli(args);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(Lines(r.out)[1], "0.000 -2.00");
 }

@@ -121,6 +121,7 @@ TEST(DrawingBuildingTest, AxesStoreTheirScaledPositions) {
     const THorizAxis& coarse = d.AddHorizAxis("T", 1, 0, 0, 20, 5, 0.1, 0.2, 0.3, 1, 1, 1, 0);
     EXPECT_EQ(coarse.LabelText(5), "5");
     EXPECT_EQ(coarse.LabelText(-0.0), "0");
+    EXPECT_EQ(coarse.LabelText(1.5e7), "1.5E+07");
 }
 
 TEST(CrossingDrawingTest, ProposesScalesFromTheSection) {

@@ -60,6 +60,17 @@ TEST(RenderTest, PrintingDrawsEverythingBlack) {
     const TRecordingCanvas canvas = Render(d, view);
     EXPECT_EQ(canvas.Of("line").at(0).Pen.Color, 0u);
     EXPECT_EQ(canvas.Of("polygon").at(0).Pen.Color, 0u);
+
+    // Axes draw with the canvas's pen, which colour objects leave black on paper.
+    TDrawing axes;
+    axes.SetColor(0x00FF00, 1);
+    axes.AddHorizAxis("T", 1, 10, 50, 50, 10, 2, 4, 5, 1, 1, 1, 0);
+    TRecordingCanvas paper;
+    paper.Pen.Color = 0;
+    RedrawAll(axes, view, paper);
+    for (const TRecordingCanvas::Call& line : paper.Of("line")) {
+        EXPECT_EQ(line.Pen.Color, 0u);
+    }
 }
 
 TEST(RenderTest, CullsOutsideTheViewExceptOnLayerZero) {

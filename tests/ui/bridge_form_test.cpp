@@ -86,7 +86,8 @@ TEST_F(BridgeFormTest, ShownModelessFromTheToolsMenuAndBothButtonsAsOneKeptWindo
     EXPECT_EQ(
         MenuTexts(form.findChild<QMenu*>("File1")),
         QStringList({"&New", "&Open", "&Save", "Save &as", "-", "Import HECRAS", "-", "E&xit"}));
-    EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("Generate1")), QStringList({"Graphic View", "Brenvale Input Data"}));
+    EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("Generate1")),
+              QStringList({"Graphic View", "Brenvale Input Data"}));
     for (const char* name : {"Button1", "Button3"}) {
         EXPECT_EQ(form.findChild<QAbstractButton*>(name)->text(), "Insert Row");
     }

@@ -1,12 +1,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "bridge_form_fixture.h"
 #include "common/number_format.h"
@@ -106,9 +106,9 @@ TEST_F(BridgeGraphicTest, ScaleDialogRefusesBadScalesAndCancelKeepsTheDrawing) {
 TEST_F(BridgeGraphicTest, ShortTablesAreRefusedBeforeTheDialog) {
     TypeRows(*FormGrid("StringGrid2"), {{"40", "10.5", "7.5"}, {"", "", ""}});
     FormAction("GraphicView1")->trigger();
-    EXPECT_EQ(dialogs_.ErrorTexts(), std::vector<QString>(
-                                         {"The stream section and the bridge deck need at least "
-                                          "2 rows each"}));
+    EXPECT_EQ(dialogs_.ErrorTexts(),
+              std::vector<QString>({"The stream section and the bridge deck need at least "
+                                    "2 rows each"}));
     EXPECT_TRUE(dialogs_.ModalScripts.empty());
     EXPECT_EQ(LineCount(), 0);
 }
@@ -161,9 +161,8 @@ TEST_F(BridgeGraphicTest, SaveToDxfWritesWhatTheCommandLineWrites) {
     dialogs_.SaveNames.push_back(Path("crossing"));
     Form().findChild<QAbstractButton*>("SpeedButton6")->click();
     EXPECT_EQ(dialogs_.LastFilter, "dxf files(*.dxf)");
-    EXPECT_EQ(ReadText("crossing.dxf"),
-              ReadWholeFile(std::string(BRENVALE_SOURCE_DIR) +
-                            "/tests/data/dxf/tidal-creek-crossing.dxf"));
+    EXPECT_EQ(ReadText("crossing.dxf"), ReadWholeFile(std::string(BRENVALE_SOURCE_DIR) +
+                                                      "/tests/data/dxf/tidal-creek-crossing.dxf"));
 
     dialogs_.SaveNames.push_back(Path("missing-folder/crossing.dxf"));
     Form().findChild<QAbstractButton*>("SpeedButton6")->click();

@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, AFreshWindowShowsTheDefaultProject) {
         tabs.append(pages->tabText(i));
     }
     EXPECT_EQ(tabs, QStringList({"Project Data", "Stream Flow data", "Tidal Basin Data",
-                                 "Bridge Opening Data", "Roadway Data", "Output"}));
+                                 "Bridge Opening Data", "Roadway Data", "Output", "Graphic"}));
     EXPECT_EQ(pages->currentIndex(), 0);
 }
 

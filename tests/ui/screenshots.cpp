@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "bridge_form_fixture.h"
+#include "graphics/qt/gpanel.h"
 #include "ui/about_form.h"
 #include "ui/area_form.h"
 #include "ui/bridge_form.h"
@@ -136,6 +138,56 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheBridgeRoadwayWindow) {
     });
     dialogs_.Answers = {false};
     FormAction("ImportHECRAS1")->trigger();
+}
+
+// The crossing on the Graphic page, the scale dialog that asks its scales, and a zoom window.
+TEST_F(BridgeScreenshotTest, DISABLED_SaveTheCrossingDrawing) {
+    const QString folder = qEnvironmentVariable("BRENVALE_SHOTS", QDir::tempPath());
+    Form().resize(900, 600);
+    OpenBrf(QString(BRENVALE_SOURCE_DIR) + "/examples/tidal-creek-bridge.brf");
+    dialogs_.ModalScripts.push_back([folder](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        dialog.grab().save(folder + "/scale-dialog.png");
+        dialog.findChild<QLineEdit*>("VScaleEd")->setText("2");
+        dialog.findChild<QPushButton*>("BitBtn1")->click();
+    });
+    FormAction("GraphicView1")->trigger();
+    QApplication::processEvents();
+    Form().grab().save(folder + "/crossing.png");
+    Form().findChild<QAbstractButton*>("SpeedButton3")->click();
+    TGPanel& panel = Form().GPanel();
+    panel.LeftButtonDown(panel.width() / 4, panel.height() / 4);
+    panel.MouseMoveTo(panel.width() / 2, panel.height() / 2);
+    QApplication::processEvents();
+    Form().grab().save(folder + "/crossing-zoom-window.png");
+    panel.LeftButtonDown(panel.width() / 2, panel.height() / 2);
+    QApplication::processEvents();
+    Form().grab().save(folder + "/crossing-zoomed.png");
+}
+
+// The four plots of the Graphic tab after a run of the first example.
+TEST_F(ScreenshotTest, DISABLED_SaveThePlots) {
+    const QString folder = qEnvironmentVariable("BRENVALE_SHOTS", QDir::tempPath());
+    Window().resize(1100, 760);
+    Window().show();
+    TypeProject(ReadExample("oyster-creek.brv"));
+    Action("Run1Click")->trigger();
+    const struct {
+        const char* action;
+        const char* file;
+    } plots[] = {{"idalBasinRatingCurve1", "/plot-basin.png"},
+                 {"BridgeOpeningRatingCurve1", "/plot-bridge.png"},
+                 {"Hydrograph1", "/plot-hydrograph.png"},
+                 {"ailwaterHeadwater1", "/plot-levels.png"}};
+    for (const auto& plot : plots) {
+        // The proposed scales, as a user who only presses OK.
+        dialogs_.ModalScripts.push_back(
+            [](QDialog& dialog) { dialog.findChild<QPushButton*>("BitBtn1")->click(); });
+        Action(plot.action)->trigger();
+        QApplication::processEvents();
+        Window().grab().save(folder + plot.file);
+    }
 }
 
 }  // namespace

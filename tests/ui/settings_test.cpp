@@ -21,6 +21,18 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+TEST(ProgramPlaceTest, HelpBesideTheProgramElseInstalledBesideItsBinFolder) {
+    QTemporaryDir prefix;
+    QDir(prefix.path()).mkpath("bin");
+    const QString bin = prefix.filePath("bin");
+    // Neither: the folder beside the program, where a build puts the pages.
+    EXPECT_EQ(ChooseHelpFolder(bin), bin + "/help/");
+    QDir(prefix.path()).mkpath("share/brenvale/help");
+    EXPECT_EQ(ChooseHelpFolder(bin), prefix.filePath("share/brenvale/help") + "/");
+    QDir(prefix.path()).mkpath("bin/help");
+    EXPECT_EQ(ChooseHelpFolder(bin + "/"), bin + "/help/");
+}
+
 TEST(SettingsFileTest, LivesBesideTheProgramWhenThatFolderIsWritable) {
     QTemporaryDir program;
     QTemporaryDir user;

@@ -118,9 +118,10 @@ void TGPanel::ZoomOut() {
     Refresh();
 }
 
+// The whole drawing with the lettering of its axes, which the drawing's extents leave out.
 void TGPanel::FitAll() {
     SetClientSize(view_, width(), height());
-    brenvale::FitAll(view_, *drawing_);
+    FitBox(view_, ObjectsBox(*drawing_));
     Refresh();
 }
 
@@ -199,8 +200,8 @@ void TGPanel::EnsureBitmapCovers(int w, int h) {
     if (w <= bitmap_.width() && h <= bitmap_.height()) {
         return;
     }
-    bitmap_ = QImage(std::max(w, bitmap_.width()), std::max(h, bitmap_.height()),
-                     QImage::Format_RGB32);
+    bitmap_ =
+        QImage(std::max(w, bitmap_.width()), std::max(h, bitmap_.height()), QImage::Format_RGB32);
     ClearBitmap();
 }
 

@@ -58,8 +58,7 @@ void TQPainterCanvas::ApplyPen() {
 }
 
 void TQPainterCanvas::ApplyBrush() {
-    if (brushApplied_ && appliedBrush_.Color == Brush.Color &&
-        appliedBrush_.Solid == Brush.Solid) {
+    if (brushApplied_ && appliedBrush_.Color == Brush.Color && appliedBrush_.Solid == Brush.Solid) {
         return;
     }
     painter_.setBrush(Brush.Solid ? QBrush(ToQColor(Brush.Color)) : QBrush(Qt::NoBrush));

@@ -8,15 +8,14 @@
 
 namespace brenvale::test {
 
-// What the command-line program gives back for its arguments: the exit code and the texts it
-// wrote to standard output and standard error.
+// What brenvale-cli answers to the arguments (without the program name).
 struct CliResult {
-    int code = 0;
+    int code;
     std::string out;
     std::string err;
 };
 
-inline CliResult RunCli(const std::vector<std::string>& args) {
+inline CliResult Cli(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     const int code = RunCommandLine(args, out, err);

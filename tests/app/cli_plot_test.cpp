@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli_commands.h"
+#include "common/number_parse.h"
+#include "common/safe_file.h"
+#include "common/words.h"
+#include "support/dxf_audit.h"
+#include "support/run_cli.h"
+#include "support/sample_inputs.h"
+
+namespace brenvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::Cli;
+using test::CliResult;
+
+// What a command prints, its exit status dropped.
+std::string Shell(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) {
+            output += buffer;
+        }
+        pclose(pipe);
+    }
+    return output;
+}
+
+// The vertices of the first POLYLINE entity of a DXF file (the blocks have one of their own).
+std::vector<std::pair<double, double>> FirstPolyline(const std::string& dxf) {
+    std::vector<std::string> lines;
+    std::istringstream in(dxf);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line.substr(0, line.size() - 1));  // CR LF
+    }
+    std::vector<std::pair<double, double>> vertices;
+    bool inPolyline = false;
+    bool inEntities = false;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        inEntities = inEntities || lines[i + 1] == "ENTITIES";
+        if (!inEntities) {
+            continue;
+        }
+        const std::string& code = lines[i];
+        const std::string& value = lines[i + 1];
+        if (code == "  0") {
+            if (value == "POLYLINE") {
+                inPolyline = true;
+            } else if (value == "SEQEND" && inPolyline) {
+                break;
+            } else if (value == "VERTEX" && inPolyline) {
+                vertices.push_back({ParseDouble(lines[i + 5]), ParseDouble(lines[i + 7])});
+            }
+        }
+    }
+    return vertices;
+}
+
+class PlotCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = test::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::string File(const std::string& name) const { return (folder_ / name).string(); }
+
+    fs::path folder_;
+};
+
+TEST_F(PlotCommandTest, HydrographVerticesAreTheReportsValues) {
+    const std::string project = "examples/oyster-creek.brv";
+    const CliResult result = Cli({"plot", "hydrograph", project, "--hscale", "10", "--vscale",
+                                  "1000", "--out", File("h.dxf")});
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    const std::string dxf = ReadWholeFile(File("h.dxf"));
+    EXPECT_EQ(test::AuditDxf(File("h.dxf")), "ok");
+
+    // The stream inflow of every report row, discharges times 10 / 1000.
+    std::vector<std::pair<double, double>> expected;
+    std::istringstream report(Cli({"run", "--timestamp", "T", project}).out);
+    bool table = false;
+    for (std::string line; std::getline(report, line);) {
+        table = table || line.find("Output Results") != std::string::npos;
+        if (table && LooksNumeric(NthWord(line, 1)) && !NthWord(line, 4).empty()) {
+            expected.push_back({NthWordAsNumber(line, 1), NthWordAsNumber(line, 4) * 0.01});
+        }
+    }
+    const auto vertices = FirstPolyline(dxf);
+    ASSERT_EQ(vertices.size(), expected.size());
+    ASSERT_GT(vertices.size(), 400u);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        EXPECT_NEAR(vertices[i].first, expected[i].first, 5e-7) << i;
+        EXPECT_NEAR(vertices[i].second, expected[i].second, 5e-7) << i;
+    }
+}
+
+TEST_F(PlotCommandTest, EveryKindInEveryFormat) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{"plot", "basin-rating", "examples/oyster-creek.brv"}, "basin.png"},
+        {{"plot", "bridge-rating", "examples/mill-inlet-metric.brv"}, "bridge.svg"},
+        {{"plot", "levels", "examples/mill-inlet-metric.brv", "--scour"}, "levels.pdf"},
+        {{"plot", "hydrograph", "examples/oyster-creek.brv", "--scour"}, "scour.DXF"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back("--out");
+        args.push_back(File(c.file));
+        const CliResult result = Cli(args);
+        EXPECT_EQ(result.code, 0) << c.file << ": " << result.err;
+    }
+    // PNG: 1600 x 1000 pixels, in the header's big-endian width and height.
+    const std::string png = ReadWholeFile(File("basin.png"));
+    ASSERT_GT(png.size(), 24u);
+    const auto word = [&](size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(word(16), 1600);
+    EXPECT_EQ(word(20), 1000);
+    EXPECT_EQ(Shell("/usr/bin/python3 -c \"import sys, xml.dom.minidom as m; "
+                    "d = m.parse(sys.argv[1]); print(d.documentElement.tagName)\" " +
+                    File("bridge.svg")),
+              "svg\n");
+    const std::string info = Shell("pdfinfo " + File("levels.pdf"));
+    EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+    EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;  // Letter, landscape
+    EXPECT_EQ(test::AuditDxf(File("scour.DXF")), "ok");
+}
+
+TEST_F(PlotCommandTest, Failures) {
+    const std::string project = "examples/oyster-creek.brv";
+    const std::string out = File("p.dxf");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"plot", "hydrograph", project, "--hscale", "abc", "--vscale", "1", "--out", out},
+         1,
+         "error: Input error\n"},
+        {{"plot", "levels", File("none.brv"), "--out", out},
+         1,
+         "error: Cannot open file \"" + File("none.brv") + "\": No such file or directory\n"},
+        {{"plot", "contours", project, "--out", out}, 2, ""},
+        {{"plot", "levels", project, "--out", File("p.txt")}, 2, ""},
+        {{"plot", "levels", project, "--hscale", "1", "--out", out}, 2, ""},
+        {{"plot", "levels", project}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = Cli(c.args);
+        EXPECT_EQ(result.code, c.code) << c.args[1];
+        if (c.code == 1) {
+            EXPECT_EQ(result.err, c.err);
+        }
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+}  // namespace
+}  // namespace brenvale
