@@ -16,7 +16,7 @@
 #include "graphics/plots.h"
 #include "graphics/view_commands.h"
 #include "project/project_file.h"
-#include "scour/run_command.h"
+#include "run/run_command.h"
 
 namespace {
 

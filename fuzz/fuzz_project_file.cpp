@@ -8,7 +8,7 @@
 #include "fuzz_support.h"
 #include "project/collect_inputs.h"
 #include "project/project_file.h"
-#include "scour/run_command.h"
+#include "run/run_command.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace brenvale;

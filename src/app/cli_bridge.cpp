@@ -30,8 +30,8 @@ bool ParseFileAndOption(const std::vector<std::string>& args, const std::string&
     return !file.empty();
 }
 
-void WriteRows(const std::vector<TableRowText>& rows, std::ostream& out) {
-    for (const TableRowText& row : rows) {
+void WriteRows(const std::vector<GridRow>& rows, std::ostream& out) {
+    for (const GridRow& row : rows) {
         out << row.Col1 << ' ' << row.Col2 << '\n';
     }
 }

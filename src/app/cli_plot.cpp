@@ -14,7 +14,7 @@
 #include "graphics/view_commands.h"
 #include "project/collect_inputs.h"
 #include "project/project_file.h"
-#include "scour/run_command.h"
+#include "run/run_command.h"
 
 #if BRENVALE_WITH_QT
 #include "app/cli_qt.h"

@@ -7,7 +7,7 @@
 #include "common/error.h"
 #include "engine/report_writer.h"
 #include "project/project_file.h"
-#include "scour/run_command.h"
+#include "run/run_command.h"
 
 #if BRENVALE_WITH_QT
 #include "app/cli_qt.h"

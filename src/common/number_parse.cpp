@@ -4,19 +4,11 @@
 #include <cmath>
 
 #include "common/error.h"
+#include "common/text_tools.h"
 
 namespace brenvale {
 
 namespace {
-
-std::string_view TrimSpacesAndTabs(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -64,7 +56,7 @@ bool IsPlainDecimal(std::string_view s) {
 }  // namespace
 
 std::optional<double> TryParseDouble(std::string_view text) {
-    std::string_view s = TrimSpacesAndTabs(text);
+    std::string_view s = TrimOf(text, " \t");
     if (!IsPlainDecimal(s)) {
         return std::nullopt;
     }
@@ -90,7 +82,7 @@ double ParseDouble(std::string_view text) {
 }
 
 std::optional<int> TryParseInteger(std::string_view text) {
-    std::string_view s = TrimSpacesAndTabs(text);
+    std::string_view s = TrimOf(text, " \t");
     if (!s.empty() && s[0] == '+') {
         s.remove_prefix(1);
         if (!s.empty() && s[0] == '-') {

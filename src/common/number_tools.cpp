@@ -45,14 +45,6 @@ double ArcSin(double x) {
     return x >= 0 ? std::atan(ratio) : std::numbers::pi + std::atan(ratio);
 }
 
-double MaxOf(double a, double b) {
-    return a > b ? a : b;
-}
-
-double MinOf(double a, double b) {
-    return a < b ? a : b;
-}
-
 double FloorToStep(double value, double step) {
     double k = std::trunc((value + Sign(value) * 0.0001) / step);
     if (value < k * step) {

@@ -20,9 +20,6 @@ double CosDeg(double degrees);
 // 1 + 1e-6 in magnitude raises "*****ERROR**** Argument larger than 1 in ArcSin".
 double ArcSin(double x);
 
-double MaxOf(double a, double b);
-double MinOf(double a, double b);
-
 // The largest multiple of Step (> 0) not above Value: (2.5, 1) -> 2, (-2.5, 1) -> -3.
 double FloorToStep(double value, double step);
 

@@ -1,5 +1,7 @@
 #include "common/text_fields.h"
 
+#include "common/number_format.h"
+
 namespace brenvale {
 
 std::string PadRight(const std::string& s, int width) {
@@ -21,6 +23,10 @@ std::string CenterText(const std::string& s, int width) {
     const int left = (width - length) / 2;
     const int right = width - length - left;
     return std::string(left, ' ') + s + std::string(right, ' ');
+}
+
+std::string CenteredNumber(int width, int decimals, double x, int fieldWidth) {
+    return CenterText(FormatNumber(width, decimals, x), fieldWidth);
 }
 
 std::string StarBanner(int width, const std::string& s) {

@@ -2,16 +2,6 @@
 
 namespace brenvale {
 
-std::string RemoveSpaces(std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        if (c != ' ') {
-            result += c;
-        }
-    }
-    return result;
-}
-
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) {
         return std::string(text);
@@ -47,15 +37,6 @@ int LastPosition(std::string_view sub, std::string_view text) {
     }
 }
 
-bool IsDigits(std::string_view text) {
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string UpperCaseAscii(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
@@ -77,6 +58,14 @@ std::string Trim(std::string_view text) {
         --last;
     }
     return std::string(text.substr(first, last - first));
+}
+
+std::string_view TrimOf(std::string_view text, std::string_view blanks) {
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 }  // namespace brenvale

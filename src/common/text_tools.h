@@ -5,9 +5,6 @@
 
 namespace brenvale {
 
-// The text with every space character removed.
-std::string RemoveSpaces(std::string_view text);
-
 // Every occurrence of From replaced by To, scanning left to right and going on after the
 // inserted text, so occurrences never overlap: ",,," with ",," -> ",0," gives ",0,,".
 // Letter case matters; an empty From changes nothing.
@@ -17,14 +14,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 // overlap; 0 when there is none (or Sub is empty).
 int LastPosition(std::string_view sub, std::string_view text);
 
-// True when every character is a decimal digit (also for the empty text).
-bool IsDigits(std::string_view text);
-
 // The text with the letters a-z turned into A-Z; other bytes stay as they are, whatever the
 // locale.
 std::string UpperCaseAscii(std::string_view text);
 
 // The text without the spaces, tabs and other control characters (codes up to 32) around it.
 std::string Trim(std::string_view text);
+
+// The text without the characters of blanks around it: TrimOf(" 1.5\t", " \t") is "1.5".
+std::string_view TrimOf(std::string_view text, std::string_view blanks);
 
 }  // namespace brenvale

@@ -1,7 +1,10 @@
 #include "common/words.h"
 
+#include <algorithm>
+
 #include "common/error.h"
 #include "common/number_parse.h"
+#include "common/text_tools.h"
 
 namespace brenvale {
 
@@ -54,6 +57,20 @@ int NthWordAsInteger(std::string_view line, int n) {
     return *value;
 }
 
+std::vector<std::string> BlankSeparatedWords(std::string_view line) {
+    std::vector<std::string> words;
+    size_t pos = 0;
+    while (true) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string_view::npos) {
+            return words;
+        }
+        const size_t end = std::min(line.find_first_of(" \t", pos), line.size());
+        words.emplace_back(line.substr(pos, end - pos));
+        pos = end;
+    }
+}
+
 int WordCount(std::string_view text) {
     int count = 0;
     bool inWord = false;
@@ -69,27 +86,15 @@ int WordCount(std::string_view text) {
 }
 
 bool LooksNumeric(std::string_view word) {
-    size_t first = 0;
-    size_t last = word.size();
-    while (first < last && static_cast<unsigned char>(word[first]) < 33) {
-        ++first;
-    }
-    while (last > first && static_cast<unsigned char>(word[last - 1]) < 33) {
-        --last;
-    }
-    if (first == last) {
+    const std::string trimmed = Trim(word);
+    if (trimmed.empty()) {
         return false;
     }
-    const char head = word[first];
+    const char head = trimmed[0];
     if (!(head == '+' || head == '-' || head == '.' || (head >= '0' && head <= '9'))) {
         return false;
     }
-    for (size_t i = first + 1; i < last; ++i) {
-        if (!(word[i] == '.' || (word[i] >= '0' && word[i] <= '9'))) {
-            return false;
-        }
-    }
-    return true;
+    return trimmed.find_first_not_of(".0123456789", 1) == std::string::npos;
 }
 
 }  // namespace brenvale

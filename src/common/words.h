@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brenvale {
 
@@ -16,6 +17,10 @@ double NthWordAsNumber(std::string_view line, int n);
 // The n-th word as an integer: 0 when missing; a word that is not a (32-bit) integer raises
 // "Can not assign an interger from " + word + " ".
 int NthWordAsInteger(std::string_view line, int n);
+
+// The words of a line separated by blanks (spaces or tabs), for the integer fields of the file
+// formats.
+std::vector<std::string> BlankSeparatedWords(std::string_view line);
 
 // The number of words (maximal runs of characters other than the space character).
 int WordCount(std::string_view text);

@@ -14,14 +14,6 @@ namespace brenvale {
 
 namespace {
 
-TVertList ElevationAreaList(const TableData& table) {
-    TVertList list;
-    for (int i = 0; i < table.Count; ++i) {
-        list.AddPoint(table.Col1[i], table.Col2[i]);
-    }
-    return list;
-}
-
 const TableData& ModeTable(AreaCalculatorMode mode, const ProjectData& data) {
     return mode == AreaCalculatorMode::BridgeOpening ? data.BridgeAreaTable : data.BasinTable;
 }
@@ -60,11 +52,11 @@ double AreaAtElevation(const TableData& table, double z) {
     if (z > table.Col1[table.Count - 1]) {
         return table.Col2[table.Count - 1];
     }
-    return ElevationAreaList(table).Interpolate(ExtrapolationMode::HoldEnds, z);
+    return ListOf(table).Interpolate(ExtrapolationMode::HoldEnds, z);
 }
 
 double ElevationAtArea(const TableData& table, double a) {
-    const double z = ElevationAreaList(table).InterpolateX(ExtrapolationMode::NoExtrapolation, a);
+    const double z = ListOf(table).InterpolateX(ExtrapolationMode::NoExtrapolation, a);
     if (!std::isfinite(z)) {
         RaiseMessage(
             "The elevation at this area is not defined: two neighbouring rows have the same area");

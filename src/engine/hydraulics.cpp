@@ -8,29 +8,33 @@
 
 namespace brenvale {
 
+FlowLevels OrderLevels(double headwater, double tailwater) {
+    return {headwater >= tailwater ? 1.0 : -1.0, std::max(headwater, tailwater),
+            std::min(headwater, tailwater)};
+}
+
 double OpeningArea(const RunTables& tables, double z) {
     return tables.Bridge.Interpolate(ExtrapolationMode::HoldEnds, z);
 }
 
-bool OrificeOrNoFlow(const RunTables& tables, double s, double upper, double lower,
-                     BridgeFlowResult& r) {
-    const double h = upper - lower;
-    if (h < 1e-20 || upper < tables.BridgeInvert) {
+bool OrificeOrNoFlow(const RunTables& tables, const FlowLevels& levels, BridgeFlowResult& r) {
+    const double h = levels.Upper - levels.Lower;
+    if (h < 1e-20 || levels.Upper < tables.BridgeInvert) {
         return true;
     }
-    if (h < (upper - tables.BridgeInvert) / 3) {
-        r.Velocity = s * std::sqrt(2 * tables.Gravity * h);
+    if (h < (levels.Upper - tables.BridgeInvert) / 3) {
+        r.Velocity = levels.Sign * std::sqrt(2 * tables.Gravity * h);
         r.Discharge = tables.Cd * r.FlowArea * r.Velocity;
         return true;
     }
     return false;
 }
 
-void InstantCriticalFlow(const RunTables& tables, double s, double upper, BridgeFlowResult& r) {
+void InstantCriticalFlow(const RunTables& tables, const FlowLevels& levels, BridgeFlowResult& r) {
     r.Critical = true;
-    r.CriticalDepth = (2.0 / 3.0) * (upper - tables.BridgeInvert);
+    r.CriticalDepth = (2.0 / 3.0) * (levels.Upper - tables.BridgeInvert);
     r.FlowArea = OpeningArea(tables, tables.BridgeInvert + r.CriticalDepth);
-    r.Velocity = s * std::sqrt(tables.Gravity * r.CriticalDepth);
+    r.Velocity = levels.Sign * std::sqrt(tables.Gravity * r.CriticalDepth);
 }
 
 void StepCriticalFlow(const RunTables& tables, double s, double level1, double level2,
@@ -51,13 +55,11 @@ double StepOpeningArea(const RunTables& tables, double levelStart, double levelE
 }
 
 BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, double tailwater) {
-    const double s = headwater >= tailwater ? 1 : -1;
-    const double upper = std::max(headwater, tailwater);
-    const double lower = std::min(headwater, tailwater);
+    const FlowLevels levels = OrderLevels(headwater, tailwater);
     BridgeFlowResult r;
-    r.FlowArea = OpeningArea(tables, lower);
-    if (!OrificeOrNoFlow(tables, s, upper, lower, r)) {
-        InstantCriticalFlow(tables, s, upper, r);
+    r.FlowArea = OpeningArea(tables, levels.Lower);
+    if (!OrificeOrNoFlow(tables, levels, r)) {
+        InstantCriticalFlow(tables, levels, r);
         r.Discharge = tables.Cd * r.FlowArea * r.Velocity;
     }
     return r;
@@ -66,19 +68,17 @@ BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, do
 BridgeFlowResult ComputeAveragedBridgeFlow(const RunTables& tables, double headwaterEnd,
                                            double headwaterStart, double tailwaterEnd,
                                            double tailwaterStart) {
-    const double headwater = (headwaterEnd + headwaterStart) / 2;
-    const double tailwater = (tailwaterEnd + tailwaterStart) / 2;
-    const double s = headwater >= tailwater ? 1 : -1;
-    const double upper = std::max(headwater, tailwater);
-    const double lower = std::min(headwater, tailwater);
+    const FlowLevels levels =
+        OrderLevels((headwaterEnd + headwaterStart) / 2, (tailwaterEnd + tailwaterStart) / 2);
+    const bool ebb = levels.Sign > 0;
     BridgeFlowResult r;
     // The area of the step's downstream side.
-    r.FlowArea = s > 0 ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd)
-                       : StepOpeningArea(tables, headwaterStart, headwaterEnd);
-    if (!OrificeOrNoFlow(tables, s, upper, lower, r)) {
+    r.FlowArea = ebb ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd)
+                     : StepOpeningArea(tables, headwaterStart, headwaterEnd);
+    if (!OrificeOrNoFlow(tables, levels, r)) {
         // The two upstream levels of the step set the critical depth.
-        StepCriticalFlow(tables, s, s > 0 ? headwaterStart : tailwaterStart,
-                         s > 0 ? headwaterEnd : tailwaterEnd, r);
+        StepCriticalFlow(tables, levels.Sign, ebb ? headwaterStart : tailwaterStart,
+                         ebb ? headwaterEnd : tailwaterEnd, r);
         r.Discharge = tables.Cd * r.FlowArea * r.Velocity;
     }
     return r;
@@ -89,20 +89,18 @@ double ComputeWeirFlow(const RunTables& tables, double headwater, double tailwat
     if (!weir.HasProfile) {
         return 0;
     }
-    const double s = headwater >= tailwater ? 1 : -1;
-    const double upper = std::max(headwater, tailwater);
-    const double lower = std::min(headwater, tailwater);
-    if (upper <= weir.LowestCrest) {
+    const FlowLevels levels = OrderLevels(headwater, tailwater);
+    if (levels.Upper <= weir.LowestCrest) {
         return 0;
     }
     double q = 0;
     for (double crest : weir.Crest) {
-        const double z = crest < lower ? lower : crest;
-        if (upper > z) {
-            q = q + tables.Cw * weir.SliceWidth * Power(upper - z, 1.5);
+        const double z = crest < levels.Lower ? levels.Lower : crest;
+        if (levels.Upper > z) {
+            q = q + tables.Cw * weir.SliceWidth * Power(levels.Upper - z, 1.5);
         }
     }
-    return s * q;
+    return levels.Sign * q;
 }
 
 double StreamInflowAt(const RunTables& tables, double t) {

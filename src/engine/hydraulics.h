@@ -13,18 +13,27 @@ struct BridgeFlowResult {
     double CriticalDepth = 0;  // above the invert, when Critical
 };
 
+// The two levels of a relation in the order the water flows: Sign 1 from the headwater (basin)
+// to the tailwater (bay), -1 the other way; Upper and Lower the higher and the lower level.
+struct FlowLevels {
+    double Sign = 1;
+    double Upper = 0;
+    double Lower = 0;
+};
+
+FlowLevels OrderLevels(double headwater, double tailwater);
+
 // Opening area at level z, held at the table's ends.
 double OpeningArea(const RunTables& tables, double z);
 
 // The parts both bridge relations and the scour run's relations share. Orifice flow for the
 // head between the upper and lower level through r.FlowArea, or no flow at all (no head, or
 // both levels below the invert): true when done; false when the opening runs critical.
-bool OrificeOrNoFlow(const RunTables& tables, double s, double upper, double lower,
-                     BridgeFlowResult& r);
+bool OrificeOrNoFlow(const RunTables& tables, const FlowLevels& levels, BridgeFlowResult& r);
 
 // Critical flow at one instant: the critical depth is two thirds of the upper depth above the
 // invert, the area the opening's at that depth.
-void InstantCriticalFlow(const RunTables& tables, double s, double upper, BridgeFlowResult& r);
+void InstantCriticalFlow(const RunTables& tables, const FlowLevels& levels, BridgeFlowResult& r);
 
 // Critical flow over a step: the two levels of one side set the critical depth (the mean of two
 // thirds of each depth) and the area (the mean of the opening's at the two critical levels).

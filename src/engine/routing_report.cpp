@@ -5,15 +5,6 @@
 
 namespace brenvale {
 
-namespace {
-
-// A number centred in its field.
-std::string Field(int width, int decimals, double x, int fieldWidth) {
-    return CenterText(FormatNumber(width, decimals, x), fieldWidth);
-}
-
-}  // namespace
-
 void WriteRoutingHeadings(UnitSystem units, bool hydrograph, ReportWriter& out) {
     const UnitLabels unit = LabelsFor(units);
     const std::string length = "(" + unit.Length + ")";
@@ -37,14 +28,16 @@ void WriteRoutingHeadings(UnitSystem units, bool hydrograph, ReportWriter& out) 
 std::string RoutingRowText(const RoutingStepResult& row, bool hydrograph, bool firstRow) {
     const bool wideFormats = !hydrograph && !firstRow;
     std::string text = PadRight(FormatNumber(8, 2, row.Time), 8) +
-                       Field(10, 3, row.TideElevation, 10) + Field(10, 3, row.BasinElevation, 10);
+                       CenteredNumber(10, 3, row.TideElevation, 10) +
+                       CenteredNumber(10, 3, row.BasinElevation, 10);
     if (hydrograph) {
-        text += Field(10, 2, row.StreamInflow, 10);
+        text += CenteredNumber(10, 2, row.StreamInflow, 10);
     }
-    text += Field(wideFormats ? 11 : 10, 2, row.Bridge.Discharge, 10) +
-            Field(wideFormats ? 8 : 10, 2, row.WeirDischarge, 10) +
-            Field(10, 3, row.Bridge.Velocity, 10) + Field(14, 1, row.BasinArea, 14) +
-            Field(12, 2, row.Bridge.FlowArea, 12) +
+    text += CenteredNumber(wideFormats ? 11 : 10, 2, row.Bridge.Discharge, 10) +
+            CenteredNumber(wideFormats ? 8 : 10, 2, row.WeirDischarge, 10) +
+            CenteredNumber(10, 3, row.Bridge.Velocity, 10) +
+            CenteredNumber(14, 1, row.BasinArea, 14) +
+            CenteredNumber(12, 2, row.Bridge.FlowArea, 12) +
             CenterText(Remark(row.Bridge.Critical, row.Bridge.CriticalDepth, row.Converged), 8);
     return text;
 }
@@ -53,11 +46,11 @@ void WriteRoutingSummary(const RoutingSummary& summary, UnitSystem units, bool h
                          ReportWriter& out) {
     std::string maxima = PadRight("Maximum Summary:", 28);
     if (hydrograph) {
-        maxima += Field(10, 2, summary.MaxStreamInflow, 10);
+        maxima += CenteredNumber(10, 2, summary.MaxStreamInflow, 10);
     }
-    maxima += Field(10, 2, summary.MaxBridgeDischarge, 10) +
-              Field(10, 2, summary.MaxWeirDischarge, 10) +
-              Field(10, 3, summary.MaxBridgeVelocity, 10);
+    maxima += CenteredNumber(10, 2, summary.MaxBridgeDischarge, 10) +
+              CenteredNumber(10, 2, summary.MaxWeirDischarge, 10) +
+              CenteredNumber(10, 3, summary.MaxBridgeVelocity, 10);
     out.ResultRow(maxima);
     std::string label;
     if (units == UnitSystem::Metric) {

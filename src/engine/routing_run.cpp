@@ -1,8 +1,7 @@
 #include "engine/routing_run.h"
 
-#include "common/error.h"
 #include "engine/routing_report.h"
-#include "engine/tidal_stepper.h"
+#include "engine/run_steps.h"
 
 namespace brenvale {
 
@@ -36,12 +35,6 @@ class RoutingBridge : public BridgeRelation {
 
 }  // namespace
 
-void KeepMaximum(double& maximum, double value) {
-    if (value > maximum) {
-        maximum = value;
-    }
-}
-
 void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row) {
     KeepMaximum(summary.MaxStreamInflow, row.StreamInflow);
     KeepMaximum(summary.MaxBridgeDischarge, row.Bridge.Discharge);
@@ -50,36 +43,15 @@ void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row) {
     KeepMaximum(summary.MaxTotalOutflow, row.Bridge.Discharge + row.WeirDischarge);
 }
 
-void CheckRunInputs(const ProjectData& data) {
-    if (data.FlowOption == StreamFlowOption::GivenHydrograph && data.StreamHydrograph.Count == 0) {
-        RaiseMessage("Need to input hydrpgraph for run given hydrograph option");
-    }
-    if (data.BasinTable.Count < 2) {
-        RaiseMessage("The tidal basin table needs at least 2 rows");
-    }
-    if (data.BridgeAreaTable.Count < 2) {
-        RaiseMessage("The bridge opening table needs at least 2 rows");
-    }
-    RoutingStepCount(data);
-}
-
 void RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
                 ReportWriter& out) {
-    CheckRunInputs(data);
-    out.Begin(ReportWriter::PageLimit::Routing);
-    const RunTables tables = BuildRunTables(data);
-    WriteReportHeader(inputs, data, info, ReportKind::Routing, out);
-    const long long steps = RoutingStepCount(data);
+    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Routing, out);
     const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
-    WriteResultNote(out);
     WriteRoutingHeadings(data.Units, hydrograph, out);
 
     RoutingBridge bridge(tables);
-    TidalStepper stepper(data, tables, bridge);
     RoutingSummary summary;
-    for (long long i = 0; i <= steps; ++i) {
-        const double t = i * data.TimeStep + data.StartTime;
-        const StepLevels levels = i == 0 ? stepper.FirstRow(t) : stepper.NextRow(t);
+    StepRun(data, tables, bridge, [&](long long i, const StepLevels& levels) {
         RoutingStepResult row;
         row.Time = levels.Time;
         row.TideElevation = levels.Tide;
@@ -91,7 +63,7 @@ void RunRouting(const ProjectInputs& inputs, const ProjectData& data, const Repo
         row.Converged = levels.Converged;
         out.ResultRow(RoutingRowText(row, hydrograph, i == 0));
         AddToSummary(summary, row);
-    }
+    });
     WriteRoutingSummary(summary, data.Units, hydrograph, out);
 }
 

@@ -31,13 +31,6 @@ struct RoutingSummary {
 
 void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row);
 
-// Raises a running maximum to the value when the value is strictly greater.
-void KeepMaximum(double& maximum, double value);
-
-// The checks a run makes before it writes anything: the hydrograph of the hydrograph option,
-// at least two basin and two bridge rows, a positive time step and a bounded row count.
-void CheckRunInputs(const ProjectData& data);
-
 // Routes the collected project through the crossing and writes its report into out (emptied
 // first). Errors end the run; the lines written so far stay in out.
 void RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,

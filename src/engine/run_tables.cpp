@@ -2,8 +2,6 @@
 
 namespace brenvale {
 
-namespace {
-
 TVertList ListOf(const TableData& table) {
     TVertList list;
     for (int i = 0; i < table.Count; ++i) {
@@ -11,6 +9,8 @@ TVertList ListOf(const TableData& table) {
     }
     return list;
 }
+
+namespace {
 
 WeirProfile SliceRoadway(const TVertList& roadway) {
     WeirProfile weir;

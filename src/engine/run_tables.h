@@ -32,6 +32,9 @@ struct RunTables {
     WeirProfile Weir;
 };
 
+// Rows 1..count of a project table as a list of points, in row order.
+TVertList ListOf(const TableData& table);
+
 // Builds the lists from rows 1..count of the project's tables, in row order.
 RunTables BuildRunTables(const ProjectData& data);
 

@@ -7,6 +7,7 @@
 
 #include "common/error.h"
 #include "engine/hydraulics.h"
+#include "engine/level_search.h"
 
 namespace brenvale {
 
@@ -69,34 +70,22 @@ StepLevels TidalStepper::NextRow(double t) {
         inflowMean = (inflowOld_ + row.Inflow) / 2;
     }
 
-    // Bisection on the basin level between the bridge invert and the basin table's top.
-    double top = tables_.BasinTop;
-    double hi = top;
-    double lo = tables_.BridgeInvert;
-    row.Converged = false;
-    for (int k = 1; k <= 101; ++k) {
-        row.Basin = (hi + lo) / 2;
-        row.BasinArea = tables_.Basin.Interpolate(ExtrapolationMode::HoldEnds, row.Basin);
-        // The outflow that continuity asks of this trial level.
-        const double required =
-            (row.BasinArea + areaOld_) / 2 * (basinOld_ - row.Basin) / dt_ + inflowMean;
-        const double bridge = bridge_.TrialDischarge(row.Basin, basinOld_, row.Tide, tideOld_);
-        row.WeirDischarge =
-            ComputeWeirFlow(tables_, (row.Basin + basinOld_) / 2, (row.Tide + tideOld_) / 2);
-        if (std::fabs(required - bridge - row.WeirDischarge) < 0.001) {
-            row.Converged = true;
-            break;
-        }
-        if (required < bridge + row.WeirDischarge) {
-            hi = row.Basin;
-        } else {
-            if (hi - lo < 0.01 && std::fabs(top - hi) < 0.0001) {
-                top = 2 * top;
-                hi = top;
-            }
-            lo = row.Basin;
-        }
-    }
+    // The basin level between the bridge invert and the basin table's top; the row keeps the
+    // area and the weir discharge of the last trial.
+    const LevelSearchResult found =
+        SearchBasinLevel(tables_.BridgeInvert, tables_.BasinTop, [&](double level) {
+            row.BasinArea = tables_.Basin.Interpolate(ExtrapolationMode::HoldEnds, level);
+            TrialFlows flows;
+            flows.Required =
+                (row.BasinArea + areaOld_) / 2 * (basinOld_ - level) / dt_ + inflowMean;
+            flows.Bridge = bridge_.TrialDischarge(level, basinOld_, row.Tide, tideOld_);
+            flows.Weir =
+                ComputeWeirFlow(tables_, (level + basinOld_) / 2, (row.Tide + tideOld_) / 2);
+            row.WeirDischarge = flows.Weir;
+            return flows;
+        });
+    row.Basin = found.Level;
+    row.Converged = found.Converged;
     bridge_.FinishStep();
     tideOld_ = row.Tide;
     basinOld_ = row.Basin;

@@ -1,8 +1,5 @@
 #include "geometry/bridge_file.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "common/error.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
@@ -11,21 +8,6 @@
 namespace brenvale {
 
 namespace {
-
-// The counts are read as integers separated by blanks (spaces or tabs).
-std::vector<std::string> BlankSeparatedWords(std::string_view line) {
-    std::vector<std::string> words;
-    size_t pos = 0;
-    while (true) {
-        pos = line.find_first_not_of(" \t", pos);
-        if (pos == std::string_view::npos) {
-            return words;
-        }
-        const size_t end = std::min(line.find_first_of(" \t", pos), line.size());
-        words.emplace_back(line.substr(pos, end - pos));
-        pos = end;
-    }
-}
 
 int ReadCount(const std::string& line, const std::vector<std::string>& words, size_t index) {
     const auto count = index < words.size() ? TryParseInteger(words[index]) : std::nullopt;

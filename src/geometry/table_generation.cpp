@@ -136,8 +136,8 @@ double ParseElevationStep(const std::string& text) {
     return *step;
 }
 
-std::vector<TableRowText> RoadwayRows(const TableGeneration& generation) {
-    std::vector<TableRowText> rows;
+std::vector<GridRow> RoadwayRows(const TableGeneration& generation) {
+    std::vector<GridRow> rows;
     for (const TVertix& point : generation.Crest.Vertices()) {
         rows.push_back({FormatNumberTrimmed(10, 2, point.X), FormatNumberTrimmed(10, 2, point.Y)});
     }
@@ -161,9 +161,9 @@ TVertList OpeningAreaTable(const TableGeneration& generation, double step) {
     RaiseMessage("Step too small and generate more than 200 data points");
 }
 
-std::vector<TableRowText> BridgeOpeningRows(const TableGeneration& generation, double step) {
+std::vector<GridRow> BridgeOpeningRows(const TableGeneration& generation, double step) {
     const TVertList table = OpeningAreaTable(generation, step);
-    std::vector<TableRowText> rows;
+    std::vector<GridRow> rows;
     for (const TVertix& row : table.Vertices()) {
         rows.push_back({FormatNumber(10, 3, row.X), FormatNumber(12, 3, row.Y)});
     }

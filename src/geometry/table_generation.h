@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/grid_row.h"
 #include "geometry/bridge_data.h"
 #include "geometry/vert_list.h"
 
@@ -16,12 +17,6 @@ constexpr int OpeningTableRows = 200;
 inline const char* const ElevationStepCaption = "Elevation Step";
 inline const char* const ElevationStepPrompt = "Input Desired Elevation Step for Opening Area: ";
 inline const char* const DefaultElevationStep = "1.0";
-
-// One generated row for a main-window grid: the texts of columns 1 and 2.
-struct TableRowText {
-    std::string Col1;
-    std::string Col2;
-};
 
 // Ground elevation at a station from the section rows: the first segment whose stations
 // bracket it (0.0001 tolerance) gives the linear value; -1e20 outside the section. A segment
@@ -51,7 +46,7 @@ TableGeneration PrepareTableGeneration(const BridgeData& data);
 double ParseElevationStep(const std::string& text);
 
 // The roadway grid's rows: each crest point as FormatNumberTrimmed(10, 2) texts.
-std::vector<TableRowText> RoadwayRows(const TableGeneration& generation);
+std::vector<GridRow> RoadwayRows(const TableGeneration& generation);
 
 // The opening table (X elevation, Y flow area) from Bottom up by Step to Top, at most 200
 // rows. Raises "Step too small and generate more than 200 data points" when row 200 does not
@@ -60,11 +55,11 @@ TVertList OpeningAreaTable(const TableGeneration& generation, double step);
 
 // The bridge opening grid's rows: OpeningAreaTable as FormatNumber(10, 3) elevations and
 // FormatNumber(12, 3) areas.
-std::vector<TableRowText> BridgeOpeningRows(const TableGeneration& generation, double step);
+std::vector<GridRow> BridgeOpeningRows(const TableGeneration& generation, double step);
 
 struct GeneratedTables {
-    std::vector<TableRowText> Roadway;
-    std::vector<TableRowText> BridgeOpening;
+    std::vector<GridRow> Roadway;
+    std::vector<GridRow> BridgeOpening;
 };
 
 // The whole command on the grids' texts and the step text, in the window's order: collect,

@@ -11,17 +11,6 @@ namespace brenvale {
 
 namespace {
 
-// The integer nearest to v, halves going to the even integer; v is known to be in range.
-int Nearest(double v) {
-    const double below = std::floor(v);
-    const double fraction = v - below;
-    double n = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2) != 0)) {
-        n = below + 1;
-    }
-    return static_cast<int>(n);
-}
-
 // The storm's and the unit hydrograph's counts of time steps, checked before they become
 // integers: N + M stays within MaxHydrographPoints (a tiny time step would otherwise hang the
 // convolution or exhaust memory).
@@ -140,8 +129,9 @@ void SingleAreaHydrograph(TVertList& out, int tableIndex, double dt, double area
     const double qp = PeakRate(k, tc, 1, area);
     const double timeBase = tp / xp;
     CheckPointCount(stormDuration / dt, timeBase / dt);
-    const int n = Nearest(stormDuration / dt) + 1;  // rainfall points
-    const int m = Nearest(timeBase / dt) + 2;       // unit hydrograph ordinates
+    // The default rounding mode rounds halves to the even integer; both are known to be in range.
+    const int n = static_cast<int>(std::nearbyint(stormDuration / dt)) + 1;  // rainfall points
+    const int m = static_cast<int>(std::nearbyint(timeBase / dt)) + 2;  // unit hydrograph ordinates
 
     // Unit hydrograph ordinates UH[1..m].
     std::vector<double> uh(m + 1, 0.0);

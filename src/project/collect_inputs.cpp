@@ -9,26 +9,26 @@ namespace brenvale {
 
 namespace {
 
-[[noreturn]] void FailOn(ProjectData& data, int index) {
-    data.CurrentFieldIndex = index;
-    RaiseMessage("Input Error: " + InputFieldName(index));
+[[noreturn]] void FailOn(ProjectData& data, InputField field) {
+    data.CurrentField = field;
+    RaiseMessage("Input Error: " + InputFieldName(field));
 }
 
-double Convert(const std::string& text, ProjectData& data, int index) {
-    data.CurrentFieldIndex = index;
+double Convert(const std::string& text, ProjectData& data, InputField field) {
+    data.CurrentField = field;
     const auto value = TryParseDouble(text);
     if (!value) {
-        FailOn(data, index);
+        FailOn(data, field);
     }
     return *value;
 }
 
-void CollectTable(const std::vector<GridRow>& rows, TableData& table, int index1, int index2,
-                  ProjectData& data) {
+void CollectTable(const std::vector<GridRow>& rows, TableData& table, InputField field1,
+                  InputField field2, ProjectData& data) {
     const int count = CountedRows(rows, table.Capacity());
     for (int i = 0; i < count; ++i) {
-        table.Col1[i] = Convert(rows[i].Col1, data, index1);
-        table.Col2[i] = Convert(rows[i].Col2, data, index2);
+        table.Col1[i] = Convert(rows[i].Col1, data, field1);
+        table.Col2[i] = Convert(rows[i].Col2, data, field2);
     }
     table.Count = count;
 }
@@ -37,14 +37,14 @@ void CollectScourFields(const ProjectInputs& inputs, ProjectData& data) {
     if (data.OverrideVc) {
         data.D50Size = 0;
     } else {
-        data.D50Size = Convert(inputs.D50Size, data, 20);
+        data.D50Size = Convert(inputs.D50Size, data, InputField::D50Size);
     }
-    data.ChannelWidth = Convert(inputs.ChannelWidth, data, 21);
-    data.ScourRate = Convert(inputs.ScourRate, data, 24);
+    data.ChannelWidth = Convert(inputs.ChannelWidth, data, InputField::ChannelWidth);
+    data.ScourRate = Convert(inputs.ScourRate, data, InputField::ScourRate);
     if (data.OverrideVc && IsBlank(inputs.VcSoil)) {
-        FailOn(data, 22);
+        FailOn(data, InputField::VcSoil);
     }
-    data.CurrentFieldIndex = 19;
+    data.CurrentField = InputField::DischargeCoefficient;
 }
 
 }  // namespace
@@ -64,20 +64,20 @@ void CollectInputs(ProjectInputs& inputs, ProjectData& data) {
     data.Units = inputs.Units;
     data.OverrideVc = inputs.OverrideVc;
     data.VcSoilText = inputs.VcSoil;
-    data.StartTime = Convert(inputs.StartTime, data, 1);
-    data.EndTime = Convert(inputs.EndTime, data, 2);
-    data.TimeStep = Convert(inputs.TimeStep, data, 3);
+    data.StartTime = Convert(inputs.StartTime, data, InputField::StartTime);
+    data.EndTime = Convert(inputs.EndTime, data, InputField::EndTime);
+    data.TimeStep = Convert(inputs.TimeStep, data, InputField::TimeStep);
     if (IsBlank(inputs.StartHeadwater)) {
         data.UseDefaultHeadwater = true;
     } else {
-        data.StartHeadwater = Convert(inputs.StartHeadwater, data, 4);
+        data.StartHeadwater = Convert(inputs.StartHeadwater, data, InputField::StartHeadwater);
         data.UseDefaultHeadwater = false;
     }
-    data.TideAmplitude = Convert(inputs.TideAmplitude, data, 5);
-    data.TideMeanElevation = Convert(inputs.TideMeanElevation, data, 6);
-    data.TidePeriod = Convert(inputs.TidePeriod, data, 7);
-    data.TidePeakTime = Convert(inputs.TidePeakTime, data, 13);
-    data.CurrentFieldIndex = 19;
+    data.TideAmplitude = Convert(inputs.TideAmplitude, data, InputField::TideAmplitude);
+    data.TideMeanElevation = Convert(inputs.TideMeanElevation, data, InputField::TideMeanElevation);
+    data.TidePeriod = Convert(inputs.TidePeriod, data, InputField::TidePeriod);
+    data.TidePeakTime = Convert(inputs.TidePeakTime, data, InputField::TidePeakTime);
+    data.CurrentField = InputField::DischargeCoefficient;
     if (data.ScourMode) {
         CollectScourFields(inputs, data);
     }
@@ -85,10 +85,11 @@ void CollectInputs(ProjectInputs& inputs, ProjectData& data) {
         data.DischargeCoefficient = 0.8;
         inputs.DischargeCoefficient = "0.8";
     } else {
-        data.DischargeCoefficient = Convert(inputs.DischargeCoefficient, data, 19);
+        data.DischargeCoefficient =
+            Convert(inputs.DischargeCoefficient, data, InputField::DischargeCoefficient);
     }
     if (!IsBlank(inputs.WeirCoefficient)) {
-        data.WeirCoefficient = Convert(inputs.WeirCoefficient, data, 16);
+        data.WeirCoefficient = Convert(inputs.WeirCoefficient, data, InputField::WeirCoefficient);
     } else if (data.Units == UnitSystem::English) {
         data.WeirCoefficient = 2.6;
         inputs.WeirCoefficient = "2.6";
@@ -98,12 +99,17 @@ void CollectInputs(ProjectInputs& inputs, ProjectData& data) {
     }
     data.FlowOption = inputs.FlowOption;
     if (data.FlowOption == StreamFlowOption::ConstantDischarge) {
-        data.ConstantDischarge = Convert(inputs.ConstantDischarge, data, 8);
+        data.ConstantDischarge =
+            Convert(inputs.ConstantDischarge, data, InputField::ConstantDischarge);
     }
-    CollectTable(inputs.StreamHydrograph, data.StreamHydrograph, 14, 15, data);
-    CollectTable(inputs.BasinTable, data.BasinTable, 9, 10, data);
-    CollectTable(inputs.BridgeAreaTable, data.BridgeAreaTable, 11, 12, data);
-    CollectTable(inputs.RoadwayProfile, data.RoadwayProfile, 17, 18, data);
+    CollectTable(inputs.StreamHydrograph, data.StreamHydrograph, InputField::HydrographTime,
+                 InputField::HydrographDischarge, data);
+    CollectTable(inputs.BasinTable, data.BasinTable, InputField::BasinElevation,
+                 InputField::BasinArea, data);
+    CollectTable(inputs.BridgeAreaTable, data.BridgeAreaTable, InputField::BridgeElevation,
+                 InputField::BridgeArea, data);
+    CollectTable(inputs.RoadwayProfile, data.RoadwayProfile, InputField::RoadwayStation,
+                 InputField::RoadwayElevation, data);
 }
 
 }  // namespace brenvale

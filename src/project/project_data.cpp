@@ -1,38 +1,61 @@
 #include "project/project_data.h"
 
-#include <array>
-
 namespace brenvale {
 
-const std::string& InputFieldName(int index) {
-    static const std::array<std::string, 25> names = {
-        "",
-        "Starting time",
-        "Ending time",
-        "Time step",
-        "Starting bridge headwater elevation",
-        "Tide amplitude",
-        "Tide mean elevation",
-        "Tide period",
-        "Constant flow discharge",
-        "Driange basin elevation data",
-        "Drainage basin area data",
-        "Bridge opening elevation data",
-        "Bridge opening area data",
-        "Tide peak time",
-        "Hydrograph time",
-        "Hudrograph discharge",
-        "Roadway overflow weir coefficient",
-        "Roadway station",
-        "Roadway elevation",
-        "Bridge flow orifice coefficient",
-        "D50 Size",
-        "Channel Width",
-        "Vc soil data",
-        "Channel elevation",
-        "YMax",
-    };
-    return names[index >= 1 && index <= 24 ? index : 0];
+std::string InputFieldName(InputField field) {
+    switch (field) {
+        case InputField::ProjectTitle:
+            return "";
+        case InputField::StartTime:
+            return "Starting time";
+        case InputField::EndTime:
+            return "Ending time";
+        case InputField::TimeStep:
+            return "Time step";
+        case InputField::StartHeadwater:
+            return "Starting bridge headwater elevation";
+        case InputField::TideAmplitude:
+            return "Tide amplitude";
+        case InputField::TideMeanElevation:
+            return "Tide mean elevation";
+        case InputField::TidePeriod:
+            return "Tide period";
+        case InputField::ConstantDischarge:
+            return "Constant flow discharge";
+        case InputField::BasinElevation:
+            return "Driange basin elevation data";
+        case InputField::BasinArea:
+            return "Drainage basin area data";
+        case InputField::BridgeElevation:
+            return "Bridge opening elevation data";
+        case InputField::BridgeArea:
+            return "Bridge opening area data";
+        case InputField::TidePeakTime:
+            return "Tide peak time";
+        case InputField::HydrographTime:
+            return "Hydrograph time";
+        case InputField::HydrographDischarge:
+            return "Hudrograph discharge";
+        case InputField::WeirCoefficient:
+            return "Roadway overflow weir coefficient";
+        case InputField::RoadwayStation:
+            return "Roadway station";
+        case InputField::RoadwayElevation:
+            return "Roadway elevation";
+        case InputField::DischargeCoefficient:
+            return "Bridge flow orifice coefficient";
+        case InputField::D50Size:
+            return "D50 Size";
+        case InputField::ChannelWidth:
+            return "Channel Width";
+        case InputField::VcSoil:
+            return "Vc soil data";
+        case InputField::ChannelElevation:
+            return "Channel elevation";
+        case InputField::ScourRate:
+            return "YMax";
+    }
+    return "";
 }
 
 namespace {

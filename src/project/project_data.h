@@ -3,19 +3,49 @@
 #include <string>
 #include <vector>
 
+#include "common/grid_row.h"
+
 namespace brenvale {
 
 enum class UnitSystem { English = 1, Metric = 2 };
 enum class StreamFlowOption { ConstantDischarge = 1, GivenHydrograph = 2 };
 
+// The inputs of a project, numbered as the "Input Error: " messages and the close question
+// number them; InputFieldName gives each its name in those messages. The title is never
+// converted and has no name.
+enum class InputField {
+    ProjectTitle = 0,
+    StartTime = 1,
+    EndTime = 2,
+    TimeStep = 3,
+    StartHeadwater = 4,
+    TideAmplitude = 5,
+    TideMeanElevation = 6,
+    TidePeriod = 7,
+    ConstantDischarge = 8,
+    BasinElevation = 9,
+    BasinArea = 10,
+    BridgeElevation = 11,
+    BridgeArea = 12,
+    TidePeakTime = 13,
+    HydrographTime = 14,
+    HydrographDischarge = 15,
+    WeirCoefficient = 16,
+    RoadwayStation = 17,
+    RoadwayElevation = 18,
+    DischargeCoefficient = 19,
+    D50Size = 20,
+    ChannelWidth = 21,
+    VcSoil = 22,
+    ChannelElevation = 23,
+    ScourRate = 24,
+};
+
+// The field's name in the messages, as the users know it (misspellings included).
+std::string InputFieldName(InputField field);
+
 constexpr int HydrographCapacity = 1000;
 constexpr int TableCapacity = 200;
-
-// One row of a data grid as typed: column 1 and column 2.
-struct GridRow {
-    std::string Col1;
-    std::string Col2;
-};
 
 // Every input as the user typed it: what the project file stores and the window shows.
 struct ProjectInputs {
@@ -83,12 +113,9 @@ struct ProjectData {
     TableData BasinTable{TableCapacity};
     TableData BridgeAreaTable{TableCapacity};
     TableData RoadwayProfile{TableCapacity};
-    // Index into InputFieldNames of the field being converted; kept after a failure.
-    int CurrentFieldIndex = 0;
+    // The field being converted; kept after a failure.
+    InputField CurrentField = InputField::ProjectTitle;
 };
-
-// The 24 field names of the "Input Error: " messages, indexed from 1.
-const std::string& InputFieldName(int index);
 
 // Blank texts, unticked override, emptied grid rows; unit and flow choices are kept.
 void ClearInputs(ProjectInputs& inputs);

@@ -24,21 +24,6 @@ class LineReader {
     size_t next_ = 0;
 };
 
-// The whitespace-separated tokens of a line, for integer reads that skip the rest.
-std::vector<std::string> Tokens(const std::string& line) {
-    std::vector<std::string> tokens;
-    size_t pos = 0;
-    while (true) {
-        pos = line.find_first_not_of(" \t", pos);
-        if (pos == std::string::npos) {
-            return tokens;
-        }
-        const size_t end = line.find_first_of(" \t", pos);
-        tokens.push_back(line.substr(pos, end == std::string::npos ? end : end - pos));
-        pos = end;
-    }
-}
-
 int IntegerToken(const std::vector<std::string>& tokens, size_t index) {
     return ParseInteger(index < tokens.size() ? tokens[index] : std::string());
 }
@@ -99,8 +84,8 @@ void ReadProjectText(const std::string& text, Project& project) {
     ProjectData& data = project.Data;
     LineReader reader(text);
     inputs.ProjectTitle = reader.Next();
-    inputs.Units =
-        IntegerToken(Tokens(reader.Next()), 0) == 1 ? UnitSystem::English : UnitSystem::Metric;
+    inputs.Units = IntegerToken(BlankSeparatedWords(reader.Next()), 0) == 1 ? UnitSystem::English
+                                                                            : UnitSystem::Metric;
     data.Units = inputs.Units;
     for (std::string* field :
          {&inputs.StartTime, &inputs.EndTime, &inputs.TimeStep, &inputs.StartHeadwater,
@@ -117,7 +102,7 @@ void ReadProjectText(const std::string& text, Project& project) {
     int flowOption = 0;
     if (line13.find(',') != std::string::npos) {
         ReadScourLine(line13, inputs);
-        flowOption = IntegerToken(Tokens(reader.Next()), 0);
+        flowOption = IntegerToken(BlankSeparatedWords(reader.Next()), 0);
     } else {
         // An older file: no scour line, line 13 is the flow option.
         flowOption = ParseInteger(line13);
@@ -133,7 +118,7 @@ void ReadProjectText(const std::string& text, Project& project) {
         {"bridge opening", &inputs.BridgeAreaTable, &data.BridgeAreaTable},
         {"roadway profile", &inputs.RoadwayProfile, &data.RoadwayProfile},
     }};
-    const std::vector<std::string> counts = Tokens(reader.Next());
+    const std::vector<std::string> counts = BlankSeparatedWords(reader.Next());
     for (size_t t = 0; t < slots.size(); ++t) {
         const int count = IntegerToken(counts, t);
         const int capacity = slots[t].table->Capacity();

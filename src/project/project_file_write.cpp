@@ -25,14 +25,14 @@ std::string TextOrNothing(const std::string& text) {
 void RefuseCommas(const ProjectInputs& inputs) {
     const struct {
         const std::string* text;
-        int index;
-    } fields[] = {{&inputs.D50Size, 20},
-                  {&inputs.ChannelWidth, 21},
-                  {&inputs.VcSoil, 22},
-                  {&inputs.ScourRate, 24}};
+        InputField field;
+    } fields[] = {{&inputs.D50Size, InputField::D50Size},
+                  {&inputs.ChannelWidth, InputField::ChannelWidth},
+                  {&inputs.VcSoil, InputField::VcSoil},
+                  {&inputs.ScourRate, InputField::ScourRate}};
     for (const auto& field : fields) {
         if (field.text->find(',') != std::string::npos) {
-            RaiseMessage("Input Error: " + InputFieldName(field.index));
+            RaiseMessage("Input Error: " + InputFieldName(field.field));
         }
     }
 }

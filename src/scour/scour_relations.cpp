@@ -1,6 +1,5 @@
 #include "scour/scour_relations.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "common/error.h"
@@ -65,16 +64,14 @@ void KeepInState(const ScourBridgeResult& r, double scourArea, ScourState& state
 
 ScourBridgeResult ComputeScourBridgeFlow(const RunTables& tables, const ScourInputs& scour,
                                          ScourState& state, double headwater, double tailwater) {
-    const double s = headwater >= tailwater ? 1 : -1;
-    const double upper = std::max(headwater, tailwater);
-    const double lower = std::min(headwater, tailwater);
+    const FlowLevels levels = OrderLevels(headwater, tailwater);
     ScourBridgeResult r;
-    r.Y1 = lower - tables.BridgeInvert;
+    r.Y1 = levels.Lower - tables.BridgeInvert;
     // A rectangular channel of the channel width; critical flow takes its area from the
     // opening table, as the routing relation does.
     r.Flow.FlowArea = scour.ChannelWidth * r.Y1;
-    if (!OrificeOrNoFlow(tables, s, upper, lower, r.Flow)) {
-        InstantCriticalFlow(tables, s, upper, r.Flow);
+    if (!OrificeOrNoFlow(tables, levels, r.Flow)) {
+        InstantCriticalFlow(tables, levels, r.Flow);
         r.Flow.Discharge = tables.Cd * r.Flow.FlowArea * r.Flow.Velocity;
     }
     ClearWaterScour(scour, r.Y1, r);
@@ -88,28 +85,26 @@ ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables, const 
                                                  ScourState& state, double headwaterEnd,
                                                  double headwaterStart, double tailwaterEnd,
                                                  double tailwaterStart) {
-    const double headwater = (headwaterEnd + headwaterStart) / 2;
     const double tailwater = (tailwaterEnd + tailwaterStart) / 2;
     // The depth for the critical velocity, taken before the levels are ordered.
     const double velocityDepth = tailwater - state.CurrentInvert;
-    const double s = headwater >= tailwater ? 1 : -1;
-    const double upper = std::max(headwater, tailwater);
-    const double lower = std::min(headwater, tailwater);
+    const FlowLevels levels = OrderLevels((headwaterEnd + headwaterStart) / 2, tailwater);
+    const bool ebb = levels.Sign > 0;
     ScourBridgeResult r;
     BridgeFlowResult& flow = r.Flow;
     // The step's downstream opening area plus the area scoured so far.
-    flow.FlowArea = (s > 0 ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd)
-                           : StepOpeningArea(tables, headwaterStart, headwaterEnd)) +
+    flow.FlowArea = (ebb ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd)
+                         : StepOpeningArea(tables, headwaterStart, headwaterEnd)) +
                     state.ScourArea;
-    if (!OrificeOrNoFlow(tables, s, upper, lower, flow)) {
+    if (!OrificeOrNoFlow(tables, levels, flow)) {
         // The two downstream levels of the step set the critical depth (the routing relation
         // takes the upstream ones).
-        StepCriticalFlow(tables, s, s > 0 ? tailwaterStart : headwaterStart,
-                         s > 0 ? tailwaterEnd : headwaterEnd, flow);
+        StepCriticalFlow(tables, levels.Sign, ebb ? tailwaterStart : headwaterStart,
+                         ebb ? tailwaterEnd : headwaterEnd, flow);
         flow.FlowArea += state.ScourArea;
         flow.Discharge = tables.Cd * flow.FlowArea * flow.Velocity;
     }
-    r.Y1 = lower - state.CurrentInvert;
+    r.Y1 = levels.Lower - state.CurrentInvert;
     ClearWaterScour(scour, velocityDepth, r);
     r.SelectedScour = state.RateLimitedScour < r.Ys ? state.RateLimitedScour : r.Ys;
     r.NewInvert = state.CurrentInvert - r.SelectedScour;

@@ -8,10 +8,6 @@ namespace brenvale {
 
 namespace {
 
-std::string Field(int width, int decimals, double x, int fieldWidth) {
-    return CenterText(FormatNumber(width, decimals, x), fieldWidth);
-}
-
 // The widths that differ between the constant-discharge layout and the hydrograph layout.
 struct ScourLayout {
     int time;     // column 1
@@ -61,25 +57,28 @@ std::string ScourRowText(const ScourStepResult& row, bool hydrograph) {
     const ScourLayout w = LayoutOf(hydrograph);
     const BridgeFlowResult& flow = row.Bridge.Flow;
     return PadRight(FormatNumber(w.time, 2, row.Time), w.time) +
-           Field(10, 3, row.TideElevation, 10) + Field(10, 3, row.BasinElevation, 10) +
-           Field(w.invert, 3, row.Invert, w.invert) + Field(7, 2, row.Bridge.Y1, 7) +
-           Field(10, 2, flow.Discharge, 10) + Field(10, 2, row.WeirDischarge, 10) +
-           Field(10, 2, flow.Velocity, 10) + Field(10, 2, row.Bridge.Vc, 10) +
-           Field(w.scour, 2, row.Bridge.Y2, w.scour) +
-           Field(w.scour, 2, row.RateLimitedScour, w.scour) +
-           Field(w.scour, 2, row.Bridge.Ys, w.scour) + Field(10, 2, row.SelectedScour, 14) +
-           Field(10, 2, row.NewInvert, 10) +
+           CenteredNumber(10, 3, row.TideElevation, 10) +
+           CenteredNumber(10, 3, row.BasinElevation, 10) +
+           CenteredNumber(w.invert, 3, row.Invert, w.invert) +
+           CenteredNumber(7, 2, row.Bridge.Y1, 7) + CenteredNumber(10, 2, flow.Discharge, 10) +
+           CenteredNumber(10, 2, row.WeirDischarge, 10) + CenteredNumber(10, 2, flow.Velocity, 10) +
+           CenteredNumber(10, 2, row.Bridge.Vc, 10) +
+           CenteredNumber(w.scour, 2, row.Bridge.Y2, w.scour) +
+           CenteredNumber(w.scour, 2, row.RateLimitedScour, w.scour) +
+           CenteredNumber(w.scour, 2, row.Bridge.Ys, w.scour) +
+           CenteredNumber(10, 2, row.SelectedScour, 14) + CenteredNumber(10, 2, row.NewInvert, 10) +
            CenterText(Remark(flow.Critical, flow.CriticalDepth, row.Converged), 8) +
-           Field(w.area, 2, flow.FlowArea, w.area);
+           CenteredNumber(w.area, 2, flow.FlowArea, w.area);
 }
 
 void WriteScourSummary(const ScourSummary& summary, UnitSystem units, bool hydrograph,
                        ReportWriter& out) {
     const ScourLayout w = LayoutOf(hydrograph);
     const bool english = units == UnitSystem::English;
-    out.ResultRow(
-        PadRight("Maximum Summary:", w.summary) + Field(10, 2, summary.MaxBridgeDischarge, 10) +
-        Field(10, 3, summary.MaxBridgeVelocity, 30) + Field(10, 2, summary.FinalInvert, w.final));
+    out.ResultRow(PadRight("Maximum Summary:", w.summary) +
+                  CenteredNumber(10, 2, summary.MaxBridgeDischarge, 10) +
+                  CenteredNumber(10, 3, summary.MaxBridgeVelocity, 30) +
+                  CenteredNumber(10, 2, summary.FinalInvert, w.final));
     out.ResultRow((english ? "Maximum total outflow discharge (cfs): "
                            : "Maximum total outflow discharge (cms): ") +
                   FormatNumber(10, 2, summary.MaxTotalOutflow));

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/routing_run.h"
-#include "engine/tidal_stepper.h"
+#include "engine/run_steps.h"
 #include "scour/scour_report.h"
 
 namespace brenvale {
@@ -76,22 +75,14 @@ void AddToSummary(ScourSummary& summary, const ScourStepResult& row) {
 
 void RunScour(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
               ReportWriter& out) {
-    CheckRunInputs(data);
-    out.Begin(ReportWriter::PageLimit::Scour);
-    const RunTables tables = BuildRunTables(data);
+    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Scour, out);
     const ScourInputs scour = ScourInputsOf(data);
-    WriteReportHeader(inputs, data, info, ReportKind::Scour, out);
-    const long long steps = RoutingStepCount(data);
     const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
-    WriteResultNote(out);
     WriteScourHeadings(data.Units, hydrograph, out);
 
     ScourBridge bridge(tables, scour, data.TimeStep);
-    TidalStepper stepper(data, tables, bridge);
     ScourSummary summary;
-    for (long long i = 0; i <= steps; ++i) {
-        const double t = i * data.TimeStep + data.StartTime;
-        const StepLevels levels = i == 0 ? stepper.FirstRow(t) : stepper.NextRow(t);
+    StepRun(data, tables, bridge, [&](long long, const StepLevels& levels) {
         ScourStepResult row;
         row.Time = levels.Time;
         row.TideElevation = levels.Tide;
@@ -106,7 +97,7 @@ void RunScour(const ProjectInputs& inputs, const ProjectData& data, const Report
         out.ResultRow(ScourRowText(row, hydrograph));
         AddToSummary(summary, row);
         summary.FinalInvert = row.NewInvert;
-    }
+    });
     summary.MaximumScour = tables.BridgeInvert - summary.LowestInvert;
     WriteScourSummary(summary, data.Units, hydrograph, out);
 }

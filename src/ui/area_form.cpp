@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <exception>
 
 #include "ui/brenvale_main.h"
 #include "ui/form_tools.h"
@@ -66,16 +65,14 @@ void TAreaForm::Open(AreaCalculatorMode mode) {
 }
 
 void TAreaForm::Button1Click() {
-    try {
-        AreaCalculatorResult result;
-        main_.ComputeOnWindowProject([&](ProjectInputs& inputs, ProjectData& data) {
-            result = ComputeAreaCalculator(mode_, elevation_->text().toStdString(),
-                                           area_->text().toStdString(), inputs, data);
-        });
+    AreaCalculatorResult result;
+    const bool done = main_.ComputeForDialog(this, [&](Project& project) {
+        result = ComputeAreaCalculator(mode_, elevation_->text().toStdString(),
+                                       area_->text().toStdString(), project.Inputs, project.Data);
+    });
+    if (done) {
         elevation_->setText(QString::fromStdString(result.ElevationText));
         area_->setText(QString::fromStdString(result.AreaText));
-    } catch (const std::exception& e) {
-        main_.ShowErrorOver(this, QString::fromStdString(e.what()));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/report_header.h"
 #include "ui/bridge_form.h"
 #include "ui/data_grid.h"
+#include "ui/form_tools.h"
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
 #include "ui/settings.h"
@@ -51,7 +52,7 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgra
     englishUnits_->setChecked(true);
     constantFlow_->setChecked(true);
     InputsToWindow();
-    fields_[MainFieldIndex("txtVcSoil")]->setEnabled(false);
+    FieldEdit(InputField::VcSoil)->setEnabled(false);
 
     resize(980, 720);
     const QRect screen = this->screen()->availableGeometry();
@@ -97,6 +98,10 @@ void TBrenvaleMain::SetCaption(const QString& caption) {
     setWindowTitle(caption);
 }
 
+void TBrenvaleMain::Guarded(const std::function<void()>& command) {
+    RunGuarded(command, [this](const QString& message) { ShowError(message); });
+}
+
 void TBrenvaleMain::ShowError(const QString& message) {
     ShowErrorOver(this, message);
 }
@@ -119,14 +124,18 @@ void TBrenvaleMain::closeEvent(QCloseEvent* event) {
     }
 }
 
+QLineEdit* TBrenvaleMain::FieldEdit(InputField field) const {
+    return fields_[MainFieldPosition(field)];
+}
+
 void TBrenvaleMain::Button14Click() {
-    QLineEdit* cd = fields_[MainFieldIndex("CdEd")];
+    QLineEdit* cd = FieldEdit(InputField::DischargeCoefficient);
     cd->setText("0.8");
     cd->setModified(true);
 }
 
 void TBrenvaleMain::Button8Click() {
-    QLineEdit* cw = fields_[MainFieldIndex("CwEd")];
+    QLineEdit* cw = FieldEdit(InputField::WeirCoefficient);
     const QString value = englishUnits_->isChecked() ? "2.6" : "1.44";
     // A button press is the user's edit: the close check must see it.
     if (cw->text() != value) {
@@ -136,9 +145,9 @@ void TBrenvaleMain::Button8Click() {
 }
 
 void TBrenvaleMain::chkBridgeVcChange(bool checked) {
-    QLineEdit* vcSoil = fields_[MainFieldIndex("txtVcSoil")];
+    QLineEdit* vcSoil = FieldEdit(InputField::VcSoil);
     vcSoil->setEnabled(checked);
-    QLineEdit* cleared = checked ? fields_[MainFieldIndex("D50Size")] : vcSoil;
+    QLineEdit* cleared = checked ? FieldEdit(InputField::D50Size) : vcSoil;
     // Clearing a typed text follows the user's click, so the close check must see it.
     if (!cleared->text().isEmpty()) {
         cleared->clear();

@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,10 +130,9 @@ class TBrenvaleMain : public QMainWindow {
     // What the dialogs use of the window.
     bool EnglishUnitsSelected() const;
     TDataGrid& HydrographGrid() { return *hydrographGrid_; }
-    // Copies the window's texts into the project and hands it to compute, which collects it.
-    // The defaults that collection gives blank Cd and Cw fields are written back to the window
-    // however compute ends; its error goes on to the caller.
-    void ComputeOnWindowProject(const std::function<void(ProjectInputs&, ProjectData&)>& compute);
+    // A calculator's Compute: ComputeOnWindowProject, its error shown over the dialog. False
+    // when compute failed.
+    bool ComputeForDialog(QWidget* dialog, const std::function<void(Project&)>& compute);
     // The error box and the information box of the program, over the given window.
     void ShowErrorOver(QWidget* window, const QString& message);
     void ShowInformationOver(QWidget* window, const QString& title, const QString& text);
@@ -148,7 +146,7 @@ class TBrenvaleMain : public QMainWindow {
   private:
     enum class SaveOutcome { Saved, Cancelled, Failed };
 
-    // Layout, one function per tab and menu, so that later commands join where they belong.
+    // Layout, one function per tab and menu.
     void BuildMenus();
     void BuildToolsMenu();
     void BuildHelpMenu();
@@ -162,7 +160,7 @@ class TBrenvaleMain : public QMainWindow {
     QWidget* BuildGraphicTab();
     void BuildDrawMenu();
     void BuildPrintItems();
-    QLineEdit* AddField(QGridLayout* layout, int row, int column, const char* name);
+    QLineEdit* AddField(QGridLayout* layout, int row, int column, InputField field);
     TDataGrid* MakeGrid(const TGridSpec& spec);
     QBoxLayout* RowButtons(TDataGrid* grid, const char* insertName, const char* insertText,
                            const char* deleteName, const char* deleteText);
@@ -173,10 +171,18 @@ class TBrenvaleMain : public QMainWindow {
     void WriteHeadings();
     void SetCaption(const QString& caption);
 
+    // The edit control of an input (std::out_of_range for a table column).
+    QLineEdit* FieldEdit(InputField field) const;
+
+    // Copies the window's texts into the project and hands it to compute, which collects it.
+    // The defaults that collection gives blank Cd and Cw fields are shown in the window however
+    // compute ends; its error goes on to the caller. Every command that collects goes through it.
+    void ComputeOnWindowProject(const std::function<void(Project&)>& compute);
+
     // Window texts <-> project inputs.
     void WindowToInputs();
     void InputsToWindow();
-    void WriteBackCoefficients();
+    void ShowCoefficientDefaults();
     void CollectFromWindow();
 
     // Project commands.
@@ -202,8 +208,8 @@ class TBrenvaleMain : public QMainWindow {
     void ShowGraphicTab();
 
     // Errors and questions.
-    template <typename Command>
-    void Guarded(Command command);
+    // The command, its error shown in the window's error box.
+    void Guarded(const std::function<void()>& command);
     void ShowError(const QString& message);
     bool Ask(const QString& question);
     QString FileFolder() const;
@@ -217,7 +223,7 @@ class TBrenvaleMain : public QMainWindow {
 
     QMenu* fileMenu_ = nullptr;
     QMenu* runMenu_ = nullptr;
-    QMenu* toolsMenu_ = nullptr;  // "Generate Bridge/Roadway Data" joins the calculators here
+    QMenu* toolsMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QAction* exitAction_ = nullptr;
     TMruMenu* recentFiles_ = nullptr;
@@ -243,8 +249,8 @@ class TBrenvaleMain : public QMainWindow {
     TDataGrid* bridgeGrid_ = nullptr;
     TDataGrid* roadwayGrid_ = nullptr;
 
-    // Where later buttons join: the "Project Data" tab's button row and the button columns
-    // beside the hydrograph, bridge and roadway grids.
+    // The "Project Data" tab's button row and the button columns beside the hydrograph, bridge
+    // and roadway grids.
     QBoxLayout* projectButtons_ = nullptr;
     QBoxLayout* hydrographButtons_ = nullptr;
     QBoxLayout* bridgeButtons_ = nullptr;
@@ -260,16 +266,5 @@ class TBrenvaleMain : public QMainWindow {
     TBridgeForm* bridgeForm_ = nullptr;
     TPreviewForm* previewForm_ = nullptr;
 };
-
-// One place per command catches its error and shows the error box; the window stays as the
-// command left it.
-template <typename Command>
-void TBrenvaleMain::Guarded(Command command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromStdString(e.what()));
-    }
-}
 
 }  // namespace brenvale

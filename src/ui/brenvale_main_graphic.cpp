@@ -183,7 +183,7 @@ void TBrenvaleMain::Hydrograph1Click() {
         if (!AskPlotScales(SeriesBox(series.Stream, series.Tidal), scales)) {
             return;
         }
-        const std::string title = fields_[MainFieldIndex("ProjectEd")]->text().toStdString();
+        const std::string title = FieldEdit(InputField::ProjectTitle)->text().toStdString();
         ShowPlot(scales, [&](TDrawing& drawing) {
             return DrawHydrographs(drawing, series, project_.Data, title, scales);
         });
@@ -197,7 +197,7 @@ void TBrenvaleMain::ailwaterHeadwater1Click() {
         if (!AskPlotScales(SeriesBox(series.Tailwater, series.Headwater), scales)) {
             return;
         }
-        const std::string title = fields_[MainFieldIndex("ProjectEd")]->text().toStdString();
+        const std::string title = FieldEdit(InputField::ProjectTitle)->text().toStdString();
         ShowPlot(scales, [&](TDrawing& drawing) {
             return DrawWaterLevels(drawing, series, title, scales);
         });

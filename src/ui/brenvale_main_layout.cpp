@@ -1,5 +1,4 @@
-// The main window's menus and tabs. Each tab is laid out by its own function; the button
-// layouts kept in members are where later commands add their buttons.
+// The main window's menus and tabs, each laid out by its own function.
 
 #include <QAction>
 #include <QBoxLayout>
@@ -17,6 +16,8 @@
 
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
+#include "ui/form_tools.h"
+#include "ui/grid_specs.h"
 #include "ui/help.h"
 #include "ui/main_fields.h"
 
@@ -24,77 +25,10 @@ namespace brenvale {
 
 namespace {
 
-constexpr int NumberFieldWidth = 120;
-
-TGridSpec HydrographGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid3";
-    spec.Headings = {"Data#", "Time (hr)", "Discharge (cfs/cms)"};
-    spec.Rows = spec.Capacity = HydrographCapacity;
-    spec.ColumnWidths[1] = 148;
-    spec.ColumnWidths[2] = 150;
-    spec.ColumnHints = {"Time from the starting of storm rainfall in hour",
-                        "Hydrograph discharge at the given time"};
-    spec.AccessibleName = "Stream flow hydrograph";
-    spec.HelpKeyword = "HTML/TH2011.html";
-    return spec;
-}
-
-TGridSpec BasinGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid1";
-    spec.Headings = {"Data#", "Elevation (ft/m)", "Surface Area (sf/sm)"};
-    spec.Rows = spec.Capacity = TableCapacity;
-    spec.ColumnWidths[1] = 205;
-    spec.ColumnWidths[2] = 213;
-    spec.ColumnHints = {"Elevation at which the basin area is known",
-                        "Basin surface area at the given elevation"};
-    spec.AccessibleName = "Tidal basin surface area rating table";
-    spec.HelpKeyword = "HTML/TH2013.html";
-    spec.Hint = "Tidal basin storage data as elevation-area pairs";
-    return spec;
-}
-
-TGridSpec BridgeGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid2";
-    spec.Headings = {"Data#", "Elevation (ft/m)", "Opening Area (sf/sm)"};
-    spec.Rows = spec.Capacity = TableCapacity;
-    spec.ColumnWidths[1] = 186;
-    spec.ColumnWidths[2] = 176;
-    spec.ColumnHints = {"Elevation at which the bridge open area is known",
-                        "Bridge open area at the given elevation"};
-    spec.AccessibleName = "Bridge opening area rating table";
-    spec.HelpKeyword = "HTML/TH2015.html";
-    spec.Hint = "Bridge opening elevation-flow area data";
-    return spec;
-}
-
-TGridSpec RoadwayGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid4";
-    spec.Headings = {"Data#", "Station (ft/m)", "Elevation (ft/m)"};
-    spec.Rows = spec.Capacity = TableCapacity;
-    spec.ColumnWidths[1] = 131;
-    spec.ColumnWidths[2] = 134;
-    spec.ColumnHints = {
-        "Roadway profile station in decimal ft/m at which rodaway elevation is known",
-        "Roadway elevation in ft/m at given station"};
-    spec.AccessibleName = "Roadway profile";
-    spec.HelpKeyword = "HTML/TH2018.html";
-    return spec;
-}
-
 QRadioButton* MakeRadio(const char* name, const char* text, QWidget* parent) {
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(name);
     return radio;
-}
-
-QPushButton* MakeButton(const char* name, const char* text) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    return button;
 }
 
 QGroupBox* MakeGroup(const char* name, const char* title, const char* hint) {
@@ -129,7 +63,6 @@ void TBrenvaleMain::BuildMenus() {
     addFileItem("Open1", "&Open", QKeySequence::Open, &TBrenvaleMain::Open1Click);
     addFileItem("Save1", "&Save", QKeySequence::Save, &TBrenvaleMain::Save1Click);
     addFileItem("Saveas1", "Save &as", QKeySequence::SaveAs, &TBrenvaleMain::Saveas1Click);
-    // "&Print Preview" joins just above Exit.
     exitAction_ = addFileItem("Exit1", "E&xit", QKeySequence::Quit, &TBrenvaleMain::Exit1Click);
 
     runMenu_ = menuBar()->addMenu("&Run");
@@ -162,9 +95,9 @@ void TBrenvaleMain::BuildTabs() {
     setCentralWidget(pages_);
 }
 
-QLineEdit* TBrenvaleMain::AddField(QGridLayout* layout, int row, int column, const char* name) {
-    const int index = MainFieldIndex(name);
-    const TFieldSpec& spec = MainFields.at(index);
+QLineEdit* TBrenvaleMain::AddField(QGridLayout* layout, int row, int column, InputField field) {
+    const size_t index = MainFieldPosition(field);
+    const TFieldSpec& spec = MainFields[index];
     auto* edit = new QLineEdit;
     edit->setObjectName(spec.Name);
     edit->setStatusTip(spec.Hint);
@@ -183,20 +116,22 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
     auto* outer = new QVBoxLayout(page);
 
     auto* titleRow = new QGridLayout;
-    AddField(titleRow, 0, 0, "ProjectEd");
+    AddField(titleRow, 0, 0, InputField::ProjectTitle);
     titleRow->setColumnStretch(1, 1);
     outer->addLayout(titleRow);
 
     auto* columns = new QHBoxLayout;
     auto* analysis = new QGridLayout;
     int row = 0;
-    for (const char* name : {"STimeEd", "ETimeEd", "TStepEd", "HWELEd"}) {
-        AddField(analysis, row++, 0, name)->setFixedWidth(NumberFieldWidth);
+    for (InputField field : {InputField::StartTime, InputField::EndTime, InputField::TimeStep,
+                             InputField::StartHeadwater}) {
+        AddField(analysis, row++, 0, field)->setFixedWidth(NumberFieldWidth);
     }
     auto* note = new QLabel("(Leave blank for default condition. Press <F1> for detail)");
     analysis->addWidget(note, row++, 0, 1, 3);
-    for (const char* name : {"TideAEd", "TideMELEd", "TidePEd", "PeakTEd"}) {
-        AddField(analysis, row++, 0, name)->setFixedWidth(NumberFieldWidth);
+    for (InputField field : {InputField::TideAmplitude, InputField::TideMeanElevation,
+                             InputField::TidePeriod, InputField::TidePeakTime}) {
+        AddField(analysis, row++, 0, field)->setFixedWidth(NumberFieldWidth);
     }
     analysis->setRowStretch(row, 1);
     columns->addLayout(analysis);
@@ -213,8 +148,9 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
 
     auto* scour = new QGridLayout;
     row = 0;
-    for (const char* name : {"D50Size", "AvgBridgeW", "txtYSM"}) {
-        AddField(scour, row++, 0, name)->setFixedWidth(NumberFieldWidth);
+    for (InputField field :
+         {InputField::D50Size, InputField::ChannelWidth, InputField::ScourRate}) {
+        AddField(scour, row++, 0, field)->setFixedWidth(NumberFieldWidth);
     }
     right->addLayout(scour);
 
@@ -226,7 +162,7 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
         "Override the critical velocity at bridge section calculated by the program");
     SetHelpKeyword(overrideVc_, "HTML/OverrideCV.html");
     soilLayout->addWidget(overrideVc_, 0, 0, 1, 2);
-    AddField(soilLayout, 1, 0, "txtVcSoil")->setFixedWidth(NumberFieldWidth);
+    AddField(soilLayout, 1, 0, InputField::VcSoil)->setFixedWidth(NumberFieldWidth);
     right->addWidget(soil);
     right->addStretch(1);
     columns->addLayout(right);
@@ -297,7 +233,7 @@ QWidget* TBrenvaleMain::BuildStreamFlowTab() {
     optionLayout->addWidget(givenHydrograph_);
     top->addWidget(option);
     auto* discharge = new QGridLayout;
-    AddField(discharge, 0, 0, "QEd")->setFixedWidth(NumberFieldWidth);
+    AddField(discharge, 0, 0, InputField::ConstantDischarge)->setFixedWidth(NumberFieldWidth);
     top->addLayout(discharge);
     top->addStretch(1);
     outer->addLayout(top);
@@ -305,7 +241,7 @@ QWidget* TBrenvaleMain::BuildStreamFlowTab() {
     QGroupBox* hydrograph = MakeGroup("HydrographGroup", "Stream Flow Hydrograph",
                                       "Input stream hydrograph as time-dischrage pairs");
     auto* hydrographLayout = new QVBoxLayout(hydrograph);
-    hydrographGrid_ = MakeGrid(HydrographGridSpec());
+    hydrographGrid_ = MakeGrid(GridSpecOf(GridKind::Hydrograph));
     hydrographButtons_ =
         RowButtons(hydrographGrid_, "Button6", "Insert row", "Button7", "Delete row");
     QPushButton* generate = MakeButton("Button5", "Generate Hydrograph...");
@@ -323,7 +259,7 @@ QWidget* TBrenvaleMain::BuildBasinTab() {
     outer->addWidget(MakeCaption(
         "Upstream tidal basin surface area rating table. Input as elevation-area pairs in "
         "ascending order"));
-    basinGrid_ = MakeGrid(BasinGridSpec());
+    basinGrid_ = MakeGrid(GridSpecOf(GridKind::Basin));
     outer->addWidget(GridWithButtons(basinGrid_, RowButtons(basinGrid_, "Button1", "Insert row",
                                                             "Button2", "Delete row")),
                      1);
@@ -335,7 +271,7 @@ QWidget* TBrenvaleMain::BuildBridgeTab() {
     page->setObjectName("TabSheet4");
     auto* outer = new QVBoxLayout(page);
     auto* coefficient = new QGridLayout;
-    AddField(coefficient, 0, 0, "CdEd")->setFixedWidth(NumberFieldWidth);
+    AddField(coefficient, 0, 0, InputField::DischargeCoefficient)->setFixedWidth(NumberFieldWidth);
     QPushButton* useDefault = MakeButton("Button14", "Use Default Value");
     connect(useDefault, &QPushButton::clicked, this, &TBrenvaleMain::Button14Click);
     coefficient->addWidget(useDefault, 0, 2);
@@ -344,7 +280,7 @@ QWidget* TBrenvaleMain::BuildBridgeTab() {
     outer->addWidget(MakeCaption(
         "Bridge opening area rating table. Input as the elevation-area pairs in ascending "
         "order. The first data shall be the invert."));
-    bridgeGrid_ = MakeGrid(BridgeGridSpec());
+    bridgeGrid_ = MakeGrid(GridSpecOf(GridKind::BridgeOpening));
     bridgeButtons_ = RowButtons(bridgeGrid_, "Button3", "Insert row", "Button4", "Delete row");
     QPushButton* bridgeTool = MakeButton("Button9", "Bridge/Road Tool");
     connect(bridgeTool, &QPushButton::clicked, this, &TBrenvaleMain::Button9Click);
@@ -358,7 +294,7 @@ QWidget* TBrenvaleMain::BuildRoadwayTab() {
     page->setObjectName("TabSheet5");
     auto* outer = new QVBoxLayout(page);
     auto* coefficient = new QGridLayout;
-    AddField(coefficient, 0, 0, "CwEd")->setFixedWidth(NumberFieldWidth);
+    AddField(coefficient, 0, 0, InputField::WeirCoefficient)->setFixedWidth(NumberFieldWidth);
     QPushButton* useDefault = MakeButton("Button8", "Use default value");
     connect(useDefault, &QPushButton::clicked, this, &TBrenvaleMain::Button8Click);
     coefficient->addWidget(useDefault, 0, 2);
@@ -367,7 +303,7 @@ QWidget* TBrenvaleMain::BuildRoadwayTab() {
     QGroupBox* profile = MakeGroup("RoadwayGroup", "Roadway Profile Ascending Station Order",
                                    "Roadway profile as station-elevation pairs");
     auto* profileLayout = new QVBoxLayout(profile);
-    roadwayGrid_ = MakeGrid(RoadwayGridSpec());
+    roadwayGrid_ = MakeGrid(GridSpecOf(GridKind::Roadway));
     roadwayButtons_ = RowButtons(roadwayGrid_, "Button11", "Insert Row", "Button12", "Delete Row");
     QPushButton* roadwayTool = MakeButton("Button10", "Bridge/Road Tool");
     connect(roadwayTool, &QPushButton::clicked, this, &TBrenvaleMain::Button10Click);

@@ -64,11 +64,11 @@ void TBrenvaleMain::InputsToWindow() {
 
 // Collection gives blank Cd and Cw fields their defaults. The user's modified mark stays as it
 // was: a default filled in is not a reason to forget an edit.
-void TBrenvaleMain::WriteBackCoefficients() {
-    for (const char* name : {"CdEd", "CwEd"}) {
-        const int index = MainFieldIndex(name);
-        QLineEdit* edit = fields_[index];
-        const QString text = QString::fromStdString(project_.Inputs.*MainFields[index].Text);
+void TBrenvaleMain::ShowCoefficientDefaults() {
+    for (InputField field : {InputField::DischargeCoefficient, InputField::WeirCoefficient}) {
+        QLineEdit* edit = FieldEdit(field);
+        const std::string ProjectInputs::*input = MainFields[MainFieldPosition(field)].Text;
+        const QString text = QString::fromStdString(project_.Inputs.*input);
         if (edit->text() != text) {
             const bool modified = edit->isModified();
             edit->setText(text);
@@ -77,15 +77,19 @@ void TBrenvaleMain::WriteBackCoefficients() {
     }
 }
 
-void TBrenvaleMain::CollectFromWindow() {
+void TBrenvaleMain::ComputeOnWindowProject(const std::function<void(Project&)>& compute) {
     WindowToInputs();
     try {
-        CollectInputs(project_.Inputs, project_.Data);
+        compute(project_);
     } catch (...) {
-        WriteBackCoefficients();
+        ShowCoefficientDefaults();
         throw;
     }
-    WriteBackCoefficients();
+    ShowCoefficientDefaults();
+}
+
+void TBrenvaleMain::CollectFromWindow() {
+    ComputeOnWindowProject([](Project& project) { CollectInputs(project.Inputs, project.Data); });
 }
 
 bool TBrenvaleMain::AnyWatchedFieldModified() const {
@@ -112,14 +116,9 @@ bool TBrenvaleMain::ConfirmLeavingProject() {
     try {
         bool changed = AnyWatchedFieldModified();
         if (!changed && project_.FileName != "NONAME") {
-            WindowToInputs();
-            try {
-                changed = DataChanged(project_.Inputs, project_.Data, project_.Snapshot);
-            } catch (...) {
-                WriteBackCoefficients();
-                throw;
-            }
-            WriteBackCoefficients();
+            ComputeOnWindowProject([&changed](Project& project) {
+                changed = DataChanged(project.Inputs, project.Data, project.Snapshot);
+            });
         }
         if (changed) {
             if (Ask(ProjectFileName() + " has changed, save?") &&
@@ -131,7 +130,7 @@ bool TBrenvaleMain::ConfirmLeavingProject() {
         }
         return true;
     } catch (const std::exception&) {
-        const std::string& field = InputFieldName(project_.Data.CurrentFieldIndex);
+        const std::string field = InputFieldName(project_.Data.CurrentField);
         return Ask("Error: " + QString::fromStdString(field) + ", exist without save?");
     }
 }

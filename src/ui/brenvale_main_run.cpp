@@ -7,7 +7,7 @@
 #include <QTabWidget>
 
 #include "engine/report_writer.h"
-#include "scour/run_command.h"
+#include "run/run_command.h"
 #include "ui/brenvale_main.h"
 #include "ui/report_time_stamp.h"
 #include "ui/settings.h"
@@ -38,20 +38,17 @@ void TBrenvaleMain::Run2ClickClick() {
 void TBrenvaleMain::RunCommandClick(bool scour) {
     ReportWriter writer;
     try {
-        WindowToInputs();
         ReportInfo info;
         info.Organisation = OrganisationSetting(place_.SettingsFile);
         info.TimeStamp = ReportTimeStamp(QDateTime::currentDateTime(), QLocale::system());
-        {
+        ComputeOnWindowProject([&](Project& project) {
             TWaitCursor wait;
-            RunCommand(project_, scour, info, writer);
-        }
-        WriteBackCoefficients();
+            RunCommand(project, scour, info, writer);
+        });
         ShowReport(writer);
         pages_->setCurrentWidget(outputTab_);
     } catch (const std::exception& e) {
         // A run that failed before it began its report leaves the page as it was.
-        WriteBackCoefficients();
         if (!writer.Lines().empty()) {
             ShowReport(writer);
         }

@@ -131,16 +131,16 @@ bool TBrenvaleMain::EnglishUnitsSelected() const {
     return englishUnits_->isChecked();
 }
 
-void TBrenvaleMain::ComputeOnWindowProject(
-    const std::function<void(ProjectInputs&, ProjectData&)>& compute) {
-    WindowToInputs();
-    try {
-        compute(project_.Inputs, project_.Data);
-    } catch (...) {
-        WriteBackCoefficients();
-        throw;
-    }
-    WriteBackCoefficients();
+bool TBrenvaleMain::ComputeForDialog(QWidget* dialog,
+                                     const std::function<void(Project&)>& compute) {
+    bool done = false;
+    RunGuarded(
+        [&] {
+            ComputeOnWindowProject(compute);
+            done = true;
+        },
+        [&](const QString& message) { ShowErrorOver(dialog, message); });
+    return done;
 }
 
 void TBrenvaleMain::ShowErrorOver(QWidget* window, const QString& message) {

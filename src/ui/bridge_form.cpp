@@ -12,39 +12,10 @@
 #include <algorithm>
 
 #include "ui/data_grid.h"
+#include "ui/form_tools.h"
+#include "ui/grid_specs.h"
 
 namespace brenvale {
-
-namespace {
-
-TGridSpec SectionGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid1";
-    spec.Headings = {"Data#", "Station (ft/m)", "Elevation (ft/m)"};
-    spec.Rows = spec.Capacity = BridgeGridRows;
-    spec.ColumnWidths = {64, 130, 130};
-    spec.ColumnHints = {"Station in decimal ft/m at which the elevation is known",
-                        "Elevation at the given station"};
-    spec.AccessibleName = "Stream section";
-    spec.HelpKeyword = "HTML/TH2027.html";
-    return spec;
-}
-
-TGridSpec DeckGridSpec() {
-    TGridSpec spec;
-    spec.ObjectName = "StringGrid2";
-    spec.Headings = {"Data#", "Station (ft/m)", "Hi Chord EL. (ft/m)", "Low Chord EL. (ft/m)"};
-    spec.Rows = spec.Capacity = BridgeGridRows;
-    spec.ColumnWidths = {64, 130, 150, 160};
-    spec.ColumnHints = {"Station in decimal ft/m at which the deck elevation is known",
-                        "Hight chord (top of roadway) elevation at the given station",
-                        "Low chord (Bottom of super structure) elevation at the given station"};
-    spec.AccessibleName = "Bridge deck";
-    spec.HelpKeyword = "HTML/TH2028.html";
-    return spec;
-}
-
-}  // namespace
 
 TBridgeForm::TBridgeForm(TDialogs& dialogs, const TProgramPlace& place, TDataGrid& roadwayGrid,
                          TDataGrid& openingGrid, QWidget* parent)
@@ -58,8 +29,8 @@ TBridgeForm::TBridgeForm(TDialogs& dialogs, const TProgramPlace& place, TDataGri
     BuildMenus();
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControl1");
-    sectionGrid_ = MakeGrid(SectionGridSpec());
-    deckGrid_ = MakeGrid(DeckGridSpec());
+    sectionGrid_ = MakeGrid(GridSpecOf(GridKind::Section));
+    deckGrid_ = MakeGrid(GridSpecOf(GridKind::Deck));
     sectionPage_ = BuildPage("TabSheet1", sectionGrid_,
                              RowButton("Button1", "Insert Row", &TBridgeForm::Button1Click),
                              RowButton("Button2", "Delete Row", &TBridgeForm::Button2Click));
@@ -112,8 +83,7 @@ TDataGrid* TBridgeForm::MakeGrid(const TGridSpec& spec) {
 
 QPushButton* TBridgeForm::RowButton(const char* name, const char* text,
                                     void (TBridgeForm::*handler)()) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
+    QPushButton* button = MakeButton(name, text);
     connect(button, &QPushButton::clicked, this, handler);
     return button;
 }
@@ -209,6 +179,10 @@ void TBridgeForm::SetGridTexts(const BridgeRoadwayTexts& texts) {
     }
     sectionGrid_->SetCells(section);
     deckGrid_->SetCells(deck);
+}
+
+void TBridgeForm::Guarded(const std::function<void()>& command) {
+    RunGuarded(command, [this](const QString& message) { ShowError(message); });
 }
 
 void TBridgeForm::ShowError(const QString& message) {

@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,6 @@ class TDataGrid;
 class TGPanel;
 class THECRasGeometry;
 class THecRasStaForm;
-struct TableRowText;
 struct TGridSpec;
 
 // The bridge/roadway window: a stream cross-section and a bridge deck, typed in, read from
@@ -95,7 +94,6 @@ class TBridgeForm : public QMainWindow {
 
     // Grid texts.
     void SetGridTexts(const BridgeRoadwayTexts& texts);
-    static void FillMainGrid(TDataGrid& grid, const std::vector<TableRowText>& rows);
 
     // Files and the check for unsaved data.
     bool SaveData();
@@ -106,8 +104,8 @@ class TBridgeForm : public QMainWindow {
     int ChooseBridge(const THECRasGeometry& geometry);
 
     // Errors and questions.
-    template <typename Command>
-    void Guarded(Command command);
+    // The command, its error shown in the window's error box.
+    void Guarded(const std::function<void()>& command);
     void ShowError(const QString& message);
     bool Ask(const QString& question);
 
@@ -130,16 +128,5 @@ class TBridgeForm : public QMainWindow {
     std::vector<std::vector<std::string>> savedSection_;
     std::vector<std::vector<std::string>> savedDeck_;
 };
-
-// One place per command catches its error and shows the error box; the window stays as the
-// command left it.
-template <typename Command>
-void TBridgeForm::Guarded(Command command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromStdString(e.what()));
-    }
-}
 
 }  // namespace brenvale

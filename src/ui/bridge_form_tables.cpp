@@ -3,7 +3,6 @@
 // and bridge opening grids.
 
 #include <QDialog>
-#include <algorithm>
 
 #include "geometry/hecras_import.h"
 #include "geometry/table_generation.h"
@@ -72,22 +71,11 @@ void TBridgeForm::ideRoutData1Click() {
             return;
         }
         const double step = ParseElevationStep(stepText.toStdString());
-        FillMainGrid(roadwayGrid_, RoadwayRows(generation));
+        roadwayGrid_.ReplaceRows(RoadwayRows(generation));
         // A step too small ends the command here: the roadway grid is written, the bridge
         // opening grid keeps its rows.
-        FillMainGrid(openingGrid_, BridgeOpeningRows(generation, step));
+        openingGrid_.ReplaceRows(BridgeOpeningRows(generation, step));
     });
-}
-
-// Every data row of the grid is emptied, then the rows are written from row 1. The tables fit
-// the grids' capacity (the generation refuses longer ones); a grid shortened by Delete Row
-// gets back the rows they need.
-void TBridgeForm::FillMainGrid(TDataGrid& grid, const std::vector<TableRowText>& rows) {
-    std::vector<GridRow> cells(std::max(grid.Rows().size(), rows.size()));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        cells[i] = {rows[i].Col1, rows[i].Col2};
-    }
-    grid.SetRows(cells);
 }
 
 }  // namespace brenvale

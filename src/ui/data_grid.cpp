@@ -46,6 +46,12 @@ std::vector<QStringList> ParseTabText(QString text) {
 
 }  // namespace
 
+void TDataGrid::ReplaceRows(const std::vector<GridRow>& rows) {
+    std::vector<GridRow> all(std::max(model_.Rows().size(), rows.size()));
+    std::copy(rows.begin(), rows.end(), all.begin());
+    model_.SetRows(all);
+}
+
 TDataGrid::TDataGrid(const TGridSpec& spec, QWidget* parent)
     : QTableView(parent), spec_(spec), model_(spec.Headings, spec.Rows, spec.Capacity, this) {
     setObjectName(spec.ObjectName);

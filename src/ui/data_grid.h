@@ -37,6 +37,10 @@ class TDataGrid : public QTableView {
     const TGridModel& Model() const { return model_; }
     std::vector<GridRow> Rows() const { return model_.Rows(); }
     void SetRows(const std::vector<GridRow>& rows) { model_.SetRows(rows); }
+    // Every data row is emptied, then the rows are written from row 1; the grid keeps its
+    // number of rows, or grows to take them all (a grid shortened by Delete row gets back the
+    // rows they need).
+    void ReplaceRows(const std::vector<GridRow>& rows);
     const std::vector<std::vector<std::string>>& Cells() const { return model_.Cells(); }
     void SetCells(const std::vector<std::vector<std::string>>& cells) { model_.SetCells(cells); }
     void WriteHeadings();

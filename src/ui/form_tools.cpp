@@ -4,14 +4,19 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QString>
+#include <exception>
 
 namespace brenvale {
 
-namespace {
-
-constexpr int NumberFieldWidth = 120;
-
-}  // namespace
+void RunGuarded(const std::function<void()>& command,
+                const std::function<void(const QString&)>& showError) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        showError(QString::fromStdString(e.what()));
+    }
+}
 
 QPushButton* MakeButton(const char* name, const char* text) {
     auto* button = new QPushButton(text);

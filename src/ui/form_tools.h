@@ -1,13 +1,24 @@
 #pragma once
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace brenvale {
 
-// Small pieces the dialogs share.
+// Small pieces the windows share.
+
+// The width of a field that holds a number.
+constexpr int NumberFieldWidth = 120;
+
+// Runs a window command and hands the message of the error it raises to showError: one place
+// per command shows the error box, and the window stays as the command left it.
+void RunGuarded(const std::function<void()>& command,
+                const std::function<void(const QString&)>& showError);
 
 QPushButton* MakeButton(const char* name, const char* text);
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <exception>
 
 #include "engine/calculators.h"
 #include "ui/brenvale_main.h"
@@ -48,16 +47,15 @@ TOrificeForm::TOrificeForm(TBrenvaleMain& main) : QDialog(&main), main_(main) {
 }
 
 void TOrificeForm::Button1Click() {
-    try {
-        OrificeCalculatorResult result;
-        main_.ComputeOnWindowProject([&](ProjectInputs& inputs, ProjectData& data) {
-            result = ComputeOrificeCalculator(tailwater_->text().toStdString(),
-                                              headwater_->text().toStdString(), inputs, data);
-        });
+    OrificeCalculatorResult result;
+    const bool done = main_.ComputeForDialog(this, [&](Project& project) {
+        result = ComputeOrificeCalculator(tailwater_->text().toStdString(),
+                                          headwater_->text().toStdString(), project.Inputs,
+                                          project.Data);
+    });
+    if (done) {
         discharge_->setText(QString::fromStdString(result.DischargeText));
         flowType_->setText(QString::fromStdString(result.FlowTypeText));
-    } catch (const std::exception& e) {
-        main_.ShowErrorOver(this, QString::fromStdString(e.what()));
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <algorithm>
 #include <exception>
 
 #include "ui/brenvale_main.h"
@@ -140,20 +139,12 @@ void TTR20Form::Button1Click() {
         return;
     }
     peak_->setText(QString::fromStdString(hydrograph.QpText));
-    WriteIntoGrid(hydrograph.Rows);
+    // The generator never gives more rows than the table holds.
+    main_.HydrographGrid().ReplaceRows(hydrograph.Rows);
     if (!hydrograph.Warning.empty()) {
         main_.ShowInformationOver(this, HydrographWarningTitle,
                                   QString::fromStdString(hydrograph.Warning));
     }
-}
-
-// The grid is cleared and keeps its number of rows; it grows when the hydrograph has more (the
-// generator never gives more than the table holds).
-void TTR20Form::WriteIntoGrid(const std::vector<GridRow>& rows) {
-    TDataGrid& grid = main_.HydrographGrid();
-    std::vector<GridRow> all(std::max(grid.Rows().size(), rows.size()));
-    std::copy(rows.begin(), rows.end(), all.begin());
-    grid.SetRows(all);
 }
 
 void TTR20Form::Button2Click() {

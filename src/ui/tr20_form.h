@@ -31,7 +31,6 @@ class TTR20Form : public QDialog {
 
   private:
     HydrographInputTexts InputTexts() const;
-    void WriteIntoGrid(const std::vector<GridRow>& rows);
 
     TBrenvaleMain& main_;
     std::vector<QLineEdit*> fields_;  // in the order of the field table

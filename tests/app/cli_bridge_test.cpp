@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/cli_commands.h"
 #include "common/safe_file.h"
 #include "support/river_models.h"
+#include "support/run_cli.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
@@ -18,18 +17,8 @@ namespace fs = std::filesystem;
 const std::string Fixtures = std::string(BRENVALE_SOURCE_DIR) + "/tests/data/hecras/";
 const std::string Models = test::RiverModels();
 
-struct CliResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliResult Cli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliResult;
 
 class TablesCommandTest : public ::testing::Test {
   protected:

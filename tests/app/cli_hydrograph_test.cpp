@@ -4,26 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/cli_commands.h"
+#include "support/run_cli.h"
 
 namespace brenvale {
 namespace {
 
-struct CliResult {
-    int Code = 0;
-    std::string Out;
-    std::string Err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CliResult result;
-    result.Code = RunCommandLine(args, out, err);
-    result.Out = out.str();
-    result.Err = err.str();
-    return result;
-}
+using test::Cli;
+using test::CliResult;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -45,24 +32,24 @@ std::vector<std::string> Arguments(const std::string& region,
 }
 
 TEST(CliHydrographTest, PeakThenOneLinePerRow) {
-    const CliResult r = RunCli(Arguments("3"));
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Err, "");
-    const std::vector<std::string> lines = Lines(r.Out);
+    const CliResult r = Cli(Arguments("3"));
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 1u + 267u);
     EXPECT_EQ(lines[0], "1479.89");
     EXPECT_EQ(lines[1], "0.000 12.50");
     EXPECT_EQ(lines[2], "0.200 13.24");
     EXPECT_EQ(lines.back(), "27.500 12.50");
-    EXPECT_EQ(r.Out.back(), '\n');
+    EXPECT_EQ(r.out.back(), '\n');
 }
 
 TEST(CliHydrographTest, OptionsInAnyOrderAndMetric) {
     const CliResult r =
-        RunCli({"hydrograph", "--metric", "--region", "3", "--base", "0.5", "--dt", "0.1", "--tc",
-                "1", "--cn", "100", "--rain", "127", "--area", "2.589988"});
-    EXPECT_EQ(r.Code, 0);
-    const std::vector<std::string> lines = Lines(r.Out);
+        Cli({"hydrograph", "--metric", "--region", "3", "--base", "0.5", "--dt", "0.1", "--tc", "1",
+             "--cn", "100", "--rain", "127", "--area", "2.589988"});
+    EXPECT_EQ(r.code, 0);
+    const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 268u);
     EXPECT_EQ(lines[0], "1479.89");
     EXPECT_EQ(lines[1], "0.000 0.5000");
@@ -70,34 +57,34 @@ TEST(CliHydrographTest, OptionsInAnyOrderAndMetric) {
 }
 
 TEST(CliHydrographTest, RegionsOutsideTheListFallBack) {
-    const std::string eastern = RunCli(Arguments("1")).Out;
-    EXPECT_NE(eastern, RunCli(Arguments("3")).Out);
+    const std::string eastern = Cli(Arguments("1")).out;
+    EXPECT_NE(eastern, Cli(Arguments("3")).out);
     for (const char* region : {"0", "6", "-1", "Piedmont", ""}) {
-        const CliResult r = RunCli(Arguments(region));
-        EXPECT_EQ(r.Code, 0) << region;
-        EXPECT_EQ(r.Out, eastern) << region;
+        const CliResult r = Cli(Arguments(region));
+        EXPECT_EQ(r.code, 0) << region;
+        EXPECT_EQ(r.out, eastern) << region;
     }
-    EXPECT_EQ(Lines(RunCli(Arguments("5")).Out)[0], "1406.51");
+    EXPECT_EQ(Lines(Cli(Arguments("5")).out)[0], "1406.51");
 }
 
 TEST(CliHydrographTest, FailuresExitWithOne) {
     std::vector<std::string> args = Arguments("3");
     args[2] = "one";  // the area
-    CliResult r = RunCli(args);
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Out, "");
-    EXPECT_EQ(r.Err, "error: Error in input data\n");
+    CliResult r = Cli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "error: Error in input data\n");
 
     args = Arguments("3");
     args[12] = "";  // a blank base flow
-    EXPECT_EQ(RunCli(args).Err, "error: Error in input data\n");
+    EXPECT_EQ(Cli(args).err, "error: Error in input data\n");
 
     args = Arguments("3");
     args[10] = "0.01";  // the time step
-    r = RunCli(args);
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Out, "");
-    EXPECT_EQ(r.Err,
+    r = Cli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
               "error: The hydrograph has 2662 points; the table holds at most 1000. Use a larger "
               "time step.\n");
 }
@@ -107,10 +94,10 @@ TEST(CliHydrographTest, TinyHydrographWarnsOnStandardError) {
     args[2] = "0.0002";
     args[4] = "1";
     args[12] = "0";
-    const CliResult r = RunCli(args);
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Out, "0.06\n0.000 0.00\n27.500 0.00\n");
-    EXPECT_EQ(r.Err,
+    const CliResult r = Cli(args);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "0.06\n0.000 0.00\n27.500 0.00\n");
+    EXPECT_EQ(r.err,
               "warning: Most of the hydrograph rainfall discharge smaller than 0.1, check input "
               "especially unit used\n");
 }
@@ -130,19 +117,19 @@ TEST(CliHydrographTest, UsageErrorsExitWithTwo) {
          "--base", "0", "--region"},  // missing value at the end
     };
     for (const auto& args : cases) {
-        const CliResult r = RunCli(args);
-        EXPECT_EQ(r.Code, 2) << args.size();
-        EXPECT_EQ(r.Out, "");
-        EXPECT_NE(r.Err.find("brenvale-cli hydrograph --area A"), std::string::npos);
+        const CliResult r = Cli(args);
+        EXPECT_EQ(r.code, 2) << args.size();
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("brenvale-cli hydrograph --area A"), std::string::npos);
     }
 }
 
 TEST(CliHydrographTest, NegativeBaseFlowIsAValue) {
     std::vector<std::string> args = Arguments("3");
     args[12] = "-2";
-    const CliResult r = RunCli(args);
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(Lines(r.Out)[1], "0.000 -2.00");
+    const CliResult r = Cli(args);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(Lines(r.out)[1], "0.000 -2.00");
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "app/cli_commands.h"
 #include "support/golden_file.h"
+#include "support/run_cli.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
@@ -14,18 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliResult;
 
 // The reports of the bundled examples, checked line by line against the report rules when
 // they were made.
@@ -38,7 +27,7 @@ TEST_P(ExampleReportTest, MatchesTheCheckedReport) {
         args.push_back("--scour");
     }
     args.push_back(std::string("examples/") + example + ".brv");
-    const CliResult result = RunCli(args);
+    const CliResult result = Cli(args);
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.err, "");
     const std::string golden =
@@ -55,12 +44,12 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleReportTest,
 TEST(CliRunTest, ReportIgnoresACommaDecimalLocale) {
     const std::vector<std::string> args = {"run", "--timestamp", "T",
                                            "examples/mill-inlet-metric.brv"};
-    const CliResult plain = RunCli(args);
+    const CliResult plain = Cli(args);
     const std::string before = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
         GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
     }
-    const CliResult german = RunCli(args);
+    const CliResult german = Cli(args);
     std::setlocale(LC_ALL, before.c_str());
     EXPECT_EQ(german.out, plain.out);
 }
@@ -73,7 +62,7 @@ TEST(CliRunTest, UsageErrors) {
                                                {"run", "--fast", "x.brv"},
                                                {"run", "a.brv", "b.brv"},
                                                {"run", "x.brv", "--timestamp"}}) {
-        const CliResult result = RunCli(args);
+        const CliResult result = Cli(args);
         EXPECT_EQ(result.code, 2);
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("usage:"), std::string::npos);
@@ -114,13 +103,13 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
         if (c.scour) {
             args.insert(args.begin() + 1, "--scour");
         }
-        const CliResult result = RunCli(args);
+        const CliResult result = Cli(args);
         EXPECT_EQ(result.code, 1) << c.name;
         EXPECT_EQ(result.err, "error: " + c.message + "\n") << c.name;
         EXPECT_EQ(result.out.find("Time stamp: T\n") != std::string::npos, c.reportWritten)
             << c.name;
     }
-    const CliResult missing = RunCli({"run", (folder / "none.brv").string()});
+    const CliResult missing = Cli({"run", (folder / "none.brv").string()});
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(missing.err, "error: Cannot open file \"" + (folder / "none.brv").string() +
                                "\": No such file or directory\n");

@@ -24,16 +24,11 @@ TEST(TextToolsTest, SmallTextTools) {
     EXPECT_EQ(LastPosition("x", "abc"), 0);
     EXPECT_EQ(LastPosition("", "abc"), 0);
 
-    EXPECT_TRUE(IsDigits(""));
-    EXPECT_TRUE(IsDigits("0123"));
-    EXPECT_FALSE(IsDigits("12a"));
-    EXPECT_FALSE(IsDigits(" 1"));
-    EXPECT_FALSE(IsDigits("-1"));
-
-    EXPECT_EQ(RemoveSpaces(" a b\tc "), "ab\tc");
     EXPECT_EQ(WordCount("  one  two\tthree "), 2);  // a tab belongs to its word
     EXPECT_EQ(WordCount("   "), 0);
     EXPECT_EQ(Trim(" \t12.5\r "), "12.5");
+    EXPECT_EQ(TrimOf(" \t12.5\r ", " \t"), "12.5\r");
+    EXPECT_EQ(TrimOf("   ", " "), "");
     EXPECT_EQ(UpperCaseAscii("Current Plan=p03 \xC3\xA9"), "CURRENT PLAN=P03 \xC3\xA9");
 }
 

@@ -16,6 +16,11 @@ TEST(WordsTest, NthWordSplitsOnSpacesOnly) {
     EXPECT_EQ(NthWord("", 1), "");
 }
 
+TEST(WordsTest, BlankSeparatedWordsSplitOnSpacesAndTabs) {
+    EXPECT_EQ(BlankSeparatedWords(" 12\t3  45 "), (std::vector<std::string>{"12", "3", "45"}));
+    EXPECT_TRUE(BlankSeparatedWords(" \t ").empty());
+}
+
 TEST(WordsTest, NthWordAsNumber) {
     EXPECT_EQ(NthWordAsNumber("0.5", 1), 0.5);
     EXPECT_EQ(NthWordAsNumber("0.5", 2), 0);

@@ -84,17 +84,12 @@ TEST(WeirFlowTest, SlicesOfTheRoadway) {
     EXPECT_EQ(ComputeWeirFlow(flat, 10, 5), 0);  // at the lowest vertex
     EXPECT_EQ(ComputeWeirFlow(Opening({{0, 1}}), 11, 5), 0);
 
-    // A V-shaped dip: only the slices below the headwater pass flow.
-    const RunTables dip = Opening({{0, 10}, {50, 8}, {100, 10}});
-    double expected = 0;
-    for (int k = 1; k <= 200; ++k) {
-        const double x = 0.25 + (k - 1) * 0.5;
-        const double z = x <= 50 ? 10 - x * 0.04 : 8 + (x - 50) * 0.04;
-        if (9 > z) {
-            expected += 2.6 * 0.5 * std::exp(1.5 * std::log(9 - z));
-        }
-    }
-    EXPECT_DOUBLE_EQ(ComputeWeirFlow(dip, 9, 0), expected);
+    // A road that steps down from 10 to 6 halfway: with the headwater at 10 only the 100 lower
+    // slices pass flow, each 0.5 wide under 4 of head: 100 x 2.6 x 0.5 x 4^1.5 = 1040. With the
+    // tailwater at 8 their crests rise to 8: 100 x 2.6 x 0.5 x 2^1.5 = 260 x 1.414214 = 367.6955.
+    const RunTables step = Opening({{0, 10}, {50, 10}, {50, 6}, {100, 6}});
+    EXPECT_NEAR(ComputeWeirFlow(step, 10, 0), 1040, 1e-9);
+    EXPECT_NEAR(ComputeWeirFlow(step, 10, 8), 367.6955, 1e-4);
 
     // Stations entered in descending order turn the sign, as the formula gives.
     EXPECT_NEAR(ComputeWeirFlow(Opening({{100, 10}, {0, 10}}), 11, 5), -260, 1e-9);

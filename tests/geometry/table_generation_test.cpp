@@ -12,9 +12,9 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-Rows AsPairs(const std::vector<TableRowText>& rows) {
+Rows AsPairs(const std::vector<GridRow>& rows) {
     Rows pairs;
-    for (const TableRowText& row : rows) {
+    for (const GridRow& row : rows) {
         pairs.emplace_back(row.Col1, row.Col2);
     }
     return pairs;

@@ -139,7 +139,7 @@ TEST(CollectInputsTest, FailedCollectionKeepsEarlierValuesAndCounts) {
     in.BasinTable[3] = {"", ""};
     EXPECT_THROW(CollectInputs(in, data), BrenvaleError);
     EXPECT_EQ(data.StartTime, 3);
-    EXPECT_EQ(data.CurrentFieldIndex, 5);
+    EXPECT_EQ(data.CurrentField, InputField::TideAmplitude);
     EXPECT_EQ(data.BasinTable.Count, 4);  // not reached by the failed collection
 }
 

@@ -2,23 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "common/error.h"
 
 namespace brenvale {
 namespace {
 
-double PowerOf(double x, double y) {
-    return std::exp(y * std::log(x));
-}
-
 TEST(CriticalVelocityTest, ChangsModificationOfLaursen) {
-    EXPECT_NEAR(CriticalVelocity(0.1, 1), 11.5 * PowerOf(0.1, 0.33), 1e-12);
-    EXPECT_NEAR(CriticalVelocity(0.5, 4), 11.5 * PowerOf(4, 0.167) * PowerOf(0.5, 0.33), 1e-12);
-    EXPECT_NEAR(CriticalVelocity(0.05, 1), 11.5 * PowerOf(0.05, 0.35), 1e-12);
-    const double x = 0.123 / PowerOf(0.0001, 0.2);  // D50 below 0.0001 counts as 0.0001
-    EXPECT_NEAR(CriticalVelocity(1e-5, 4), 11.5 * PowerOf(4, x) * PowerOf(0.0001, 0.35), 1e-9);
+    // Coarse bed (D50 >= 0.1 ft): Vc = 11.5 y^0.167 D50^0.33.
+    //   D50 0.1, y 1: 11.5 x 0.1^0.33 = 11.5 x 0.467735 = 5.37895
+    //   D50 0.5, y 4: 11.5 x 4^0.167 x 0.5^0.33 = 11.5 x 1.260503 x 0.795536 = 11.53193
+    EXPECT_NEAR(CriticalVelocity(0.1, 1), 5.37895, 5e-5);
+    EXPECT_NEAR(CriticalVelocity(0.5, 4), 11.53193, 5e-5);
+    // Fine bed: Vc = 11.5 y^x D50^0.35 with x = 0.123 / D50^0.2.
+    //   D50 0.05, y 1: 11.5 x 0.05^0.35 = 11.5 x 0.350461 = 4.03030
+    //   D50 1e-5 counts as 0.0001: x = 0.123 / 0.158489 = 0.776078, and
+    //   11.5 x 4^0.776078 x 0.0001^0.35 = 11.5 x 2.932549 x 0.0398107 = 1.34259
+    EXPECT_NEAR(CriticalVelocity(0.05, 1), 4.03030, 5e-5);
+    EXPECT_NEAR(CriticalVelocity(1e-5, 4), 1.34259, 5e-5);
     EXPECT_EQ(CriticalVelocity(0.0001, 0.01), 1);  // fine sand, shallow: raised to 1
     EXPECT_EQ(CriticalVelocity(0.01, 0), 1);
     EXPECT_THROW(CriticalVelocity(0.01, -0.5), BrenvaleError);
@@ -49,15 +49,16 @@ TEST(ScourRelationTest, StepScourIsLimitedByTheRate) {
     ScourState state;
     state.RateLimitedScour = 0.2;
     state.ScourArea = 7;
-    // Ebb with the bay at 3: Y1 = 3 above the invert.
+    // Ebb with the bay at 3: Y1 = 3 above the invert; orifice flow under 0.5 of head,
+    // V = (2 x 32.2 x 0.5)^0.5 = 5.674504; Y2 = Y1 V / Vc = 3 x 5.674504 / 2.5 = 6.809405.
     const ScourBridgeResult r = ComputeAveragedScourBridgeFlow(t, scour, state, 3.5, 3.5, 3, 3);
     EXPECT_FALSE(r.Flow.Critical);
-    EXPECT_NEAR(r.Flow.Velocity, std::sqrt(2 * 32.2 * 0.5), 1e-12);
+    EXPECT_NEAR(r.Flow.Velocity, 5.674504, 5e-7);
     EXPECT_DOUBLE_EQ(r.Flow.FlowArea, 30 + 7);  // the opening plus the area scoured so far
     EXPECT_EQ(r.Vc, 2.5);
     EXPECT_DOUBLE_EQ(r.Y1, 3);
-    EXPECT_DOUBLE_EQ(r.Y2, 3 * r.Flow.Velocity / 2.5);
-    EXPECT_DOUBLE_EQ(r.Ys, r.Y2 - 3);
+    EXPECT_NEAR(r.Y2, 6.809405, 5e-7);
+    EXPECT_NEAR(r.Ys, 3.809405, 5e-7);
     EXPECT_DOUBLE_EQ(r.SelectedScour, 0.2);
     EXPECT_DOUBLE_EQ(state.NewInvert, -0.2);
     EXPECT_DOUBLE_EQ(state.ScourArea, 0.2 * 20);

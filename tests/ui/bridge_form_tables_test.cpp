@@ -25,9 +25,9 @@ using Rows = std::vector<std::vector<std::string>>;
 const QString Fixtures = QString(BRENVALE_SOURCE_DIR) + "/tests/data/hecras/";
 const QString Models = QString::fromStdString(test::RiverModels());
 
-Rows AsRows(const std::vector<TableRowText>& rows) {
+Rows AsRows(const std::vector<GridRow>& rows) {
     Rows cells;
-    for (const TableRowText& row : rows) {
+    for (const GridRow& row : rows) {
         cells.push_back({row.Col1, row.Col2});
     }
     return cells;

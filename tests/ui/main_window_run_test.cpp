@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "engine/report_writer.h"
-#include "scour/run_command.h"
+#include "run/run_command.h"
 #include "ui/data_grid.h"
 #include "window_fixture.h"
 
@@ -75,6 +75,22 @@ TEST_F(WindowRunTest, BlankCoefficientsReceiveTheirDefaults) {
     EXPECT_EQ(Field("CdEd")->text(), "0.8");
     EXPECT_EQ(Field("CwEd")->text(), "1.44");
     EXPECT_TRUE(Field("CwEd")->isModified());  // the user's edit is still remembered
+}
+
+// Collection fills the blank coefficients after the tide fields and before the tables, so a
+// failure in a table still shows them and a failure in a tide field does not.
+TEST_F(WindowRunTest, AFailedRunShowsTheDefaultsCollectionReached) {
+    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    Grid("StringGrid1")->Model().SetCellText(1, 2, "");
+    Action("Run1Click")->trigger();
+    EXPECT_EQ(dialogs_.ErrorTexts().back(), "Input Error: Drainage basin area data");
+    EXPECT_EQ(Field("CwEd")->text(), "1.44");
+
+    TypeInto("CwEd", "");
+    TypeInto("TidePEd", "x");
+    Action("Run1Click")->trigger();
+    EXPECT_EQ(dialogs_.ErrorTexts().back(), "Input Error: Tide period");
+    EXPECT_EQ(Field("CwEd")->text(), "");
 }
 
 TEST_F(WindowRunTest, TheOrganisationComesFromTheSettings) {

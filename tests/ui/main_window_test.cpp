@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest/QTest>
+#include <stdexcept>
 
 #include "ui/data_grid.h"
 #include "ui/main_fields.h"
@@ -78,6 +79,14 @@ TEST_F(MainWindowTest, EveryFieldIsTheBuddyOfItsLabelAndHasItsHint) {
     EXPECT_EQ(Output()->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(Output()->font().pixelSize(), 15);
     EXPECT_EQ(Output()->font().family(), "Courier New");
+}
+
+// Each input has one field, found by the input it holds; a table column has none.
+TEST(MainFieldsTest, EachInputHasOneField) {
+    for (size_t i = 0; i < MainFields.size(); ++i) {
+        EXPECT_EQ(MainFieldPosition(MainFields[i].Field), i) << MainFields[i].Name;
+    }
+    EXPECT_THROW(MainFieldPosition(InputField::BasinArea), std::out_of_range);
 }
 
 TEST_F(MainWindowTest, MenusCarryTheStandardShortcuts) {

@@ -1,4 +1,4 @@
-#include "scour/run_command.h"
+#include "run/run_command.h"
 
 #include "engine/routing_run.h"
 #include "project/collect_inputs.h"

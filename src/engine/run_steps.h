@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/report_header.h"
+#include "engine/report_writer.h"
+#include "engine/run_tables.h"
+#include "engine/tidal_stepper.h"
+#include "project/project_data.h"
+
+namespace brenvale {
+
+// The frame the routing run and the scour run share.
+
+// The checks a run makes before it writes anything: the hydrograph of the hydrograph option,
+// at least two basin and two bridge rows, a positive time step and a bounded row count.
+void CheckRunInputs(const ProjectData& data);
+
+// The checks, then the report emptied for the run's pages, its header and the note before the
+// result headings. Returns the run's tables.
+RunTables BeginRun(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+                   ReportKind kind, ReportWriter& out);
+
+// Steps a run from its first row (index 0) to its last, handing each row's levels to row; the
+// bridge relation keeps the rest of the row's last evaluation.
+void StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge,
+             const std::function<void(long long index, const StepLevels& levels)>& row);
+
+// Raises a running maximum to the value when the value is strictly greater.
+void KeepMaximum(double& maximum, double value);
+
+}  // namespace brenvale

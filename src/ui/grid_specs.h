@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/data_grid.h"
+
+namespace brenvale {
+
+// The data grids of the windows: the main window's four tables and the bridge/roadway window's
+// stream section and bridge deck.
+enum class GridKind { Hydrograph, Basin, BridgeOpening, Roadway, Section, Deck };
+
+// The shape and texts of a grid, from one table of them all.
+const TGridSpec& GridSpecOf(GridKind kind);
+
+}  // namespace brenvale
