@@ -13,27 +13,17 @@
 #include "support/dxf_audit.h"
 #include "support/run_cli.h"
 #include "support/sample_inputs.h"
+#include "support/shell.h"
 
 namespace brenvale {
 namespace {
+
+using test::Shell;
 
 namespace fs = std::filesystem;
 
 using test::Cli;
 using test::CliResult;
-
-// What a command prints, its exit status dropped.
-std::string Shell(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) {
-            output += buffer;
-        }
-        pclose(pipe);
-    }
-    return output;
-}
 
 // The vertices of the first POLYLINE entity of a DXF file (the blocks have one of their own).
 std::vector<std::pair<double, double>> FirstPolyline(const std::string& dxf) {

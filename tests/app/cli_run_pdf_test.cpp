@@ -8,43 +8,20 @@
 
 #include "app/cli_commands.h"
 #include "engine/report_writer.h"
+#include "support/run_cli.h"
 #include "support/sample_inputs.h"
+#include "support/shell.h"
 
 namespace brenvale {
 namespace {
 
+using test::PagesOf;
+using test::Shell;
+
 namespace fs = std::filesystem;
 
-struct CliResult {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliResult RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = RunCommandLine(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::string Shell(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-            output.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return output;
-}
-
-// The page count that pdfinfo reports.
-int PagesOf(const std::string& info) {
-    const size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
+using test::CliResult;
+const auto RunCli = test::Cli;
 
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);

@@ -11,28 +11,14 @@
 #include "engine/report_writer.h"
 #include "graphics/qt/gpanel.h"
 #include "printing/qt/preview_form.h"
+#include "support/shell.h"
 #include "window_fixture.h"
 
 namespace brenvale {
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-            output.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return output;
-}
-
-// The page count that pdfinfo reports.
-int PagesOf(const std::string& info) {
-    const size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
-}
+using test::PagesOf;
+using test::Shell;
 
 std::vector<std::string> TextsOf(const TlmfImage& page) {
     std::vector<std::string> texts;

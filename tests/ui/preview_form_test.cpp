@@ -17,22 +17,13 @@
 #include "printing/lmf_canvas.h"
 #include "printing/qt/preview_form.h"
 #include "scripted_dialogs.h"
+#include "support/shell.h"
 #include "test_printers.h"
 
 namespace brenvale {
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
-            output.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return output;
-}
+using test::Shell;
 
 // The words "page N" of every page of a PDF file, in order.
 std::string PdfText(const QString& file) {
