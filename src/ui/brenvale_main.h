@@ -9,6 +9,7 @@
 #include "graphics/plots.h"
 #include "project/project.h"
 #include "ui/dialogs.h"
+#include "ui/file_dialogs.h"
 #include "ui/help.h"
 #include "ui/program_place.h"
 
@@ -212,7 +213,9 @@ class TBrenvaleMain : public QMainWindow {
     void Guarded(const std::function<void()>& command);
     void ShowError(const QString& message);
     bool Ask(const QString& question);
-    QString FileFolder() const;
+    // The file dialogs start in the project's folder, else in the last folder used.
+    TFileDialogPlace FileDialogPlace() const;
+    QString AskFile(FileDialogKind kind, const QString& title, const QString& filter);
 
     TDialogs& dialogs_;
     THelpOpener& help_;

@@ -209,7 +209,7 @@ void TBrenvaleMain::ExportPlot1Click() {
         if (gpanel_->Drawing().Empty()) {
             return;
         }
-        const QString chosen = dialogs_.SaveFileName(this, FileFolder(), PlotFilter);
+        const QString chosen = AskFile(FileDialogKind::Save, QString(), PlotFilter);
         if (chosen.isEmpty()) {
             return;
         }

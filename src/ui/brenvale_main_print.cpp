@@ -39,6 +39,7 @@ TPreviewForm& TBrenvaleMain::PreviewForm() {
     if (previewForm_ == nullptr) {
         previewForm_ = new TPreviewForm(dialogs_, printers_, place_.ExecutableName, this);
     }
+    previewForm_->SetSaveFolder(StartFolder(FileDialogPlace()));
     return *previewForm_;
 }
 
@@ -51,7 +52,7 @@ void TBrenvaleMain::Print1Click() {
 
 void TBrenvaleMain::ExportReportPdf1Click() {
     Guarded([this] {
-        const QString chosen = dialogs_.SaveFileName(this, FileFolder(), "PDF document (*.pdf)");
+        const QString chosen = AskFile(FileDialogKind::Save, QString(), "PDF document (*.pdf)");
         if (chosen.isEmpty()) {
             return;
         }

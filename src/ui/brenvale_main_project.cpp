@@ -121,9 +121,11 @@ bool TBrenvaleMain::ConfirmLeavingProject() {
             });
         }
         if (changed) {
-            if (Ask(ProjectFileName() + " has changed, save?") &&
-                SaveProject() != SaveOutcome::Saved) {
-                // A cancelled save dialog or a failed write keeps the project open.
+            const TDialogs::SaveChoice choice = dialogs_.AskSaveChanges(
+                this, place_.ExecutableName, ProjectFileName() + " has changed, save?");
+            // Cancel, a cancelled save dialog or a failed write keep the project and its edits.
+            if (choice == TDialogs::SaveChoice::Cancel ||
+                (choice == TDialogs::SaveChoice::Save && SaveProject() != SaveOutcome::Saved)) {
                 return false;
             }
             MarkUnchanged();
@@ -186,7 +188,7 @@ void TBrenvaleMain::Open1Click() {
         if (!ConfirmLeavingProject()) {
             return;
         }
-        const QString name = dialogs_.OpenFileName(this, FileFolder(), FileFilter);
+        const QString name = AskFile(FileDialogKind::Open, QString(), FileFilter);
         if (!name.isEmpty()) {
             OpenProject(QString::fromStdString(EnsureExtension(name.toStdString())));
         }
@@ -222,7 +224,7 @@ TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProject() {
 
 TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProjectAs() {
     CollectFromWindow();
-    const QString chosen = dialogs_.SaveFileName(this, FileFolder(), FileFilter);
+    const QString chosen = AskFile(FileDialogKind::Save, QString(), FileFilter);
     if (chosen.isEmpty()) {
         return SaveOutcome::Cancelled;
     }
@@ -255,8 +257,12 @@ bool TBrenvaleMain::WriteProject(const std::string& fileName) {
     return true;
 }
 
-QString TBrenvaleMain::FileFolder() const {
-    return place_.ApplicationFolder;
+TFileDialogPlace TBrenvaleMain::FileDialogPlace() const {
+    return {ProjectFileName(), place_.SettingsFile};
+}
+
+QString TBrenvaleMain::AskFile(FileDialogKind kind, const QString& title, const QString& filter) {
+    return AskFileName(dialogs_, this, kind, FileDialogPlace(), title, filter);
 }
 
 }  // namespace brenvale

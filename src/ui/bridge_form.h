@@ -8,6 +8,7 @@
 
 #include "geometry/bridge_data.h"
 #include "ui/dialogs.h"
+#include "ui/file_dialogs.h"
 #include "ui/program_place.h"
 
 class QPushButton;
@@ -101,6 +102,8 @@ class TBridgeForm : public QMainWindow {
     void MarkUnchanged();
     bool DataChanged();
     bool ConfirmReplacingData();
+    // The file dialogs start in the current file's folder, else in the last folder used.
+    QString AskFile(FileDialogKind kind, const QString& title, const QString& filter);
     int ChooseBridge(const THECRasGeometry& geometry);
 
     // Errors and questions.

@@ -52,7 +52,7 @@ void TBridgeForm::Open1Click() {
         if (!ConfirmReplacingData()) {
             return;
         }
-        const QString chosen = dialogs_.OpenFileName(this, place_.ApplicationFolder, FileFilter);
+        const QString chosen = AskFile(FileDialogKind::Open, QString(), FileFilter);
         if (chosen.isEmpty()) {
             return;
         }
@@ -89,7 +89,7 @@ bool TBridgeForm::SaveData() {
 bool TBridgeForm::SaveDataAs() {
     const BridgeRoadwayTexts texts = GridTexts();
     CollectBridgeData(texts);  // an input error ends the command before the dialog
-    const QString chosen = dialogs_.SaveFileName(this, place_.ApplicationFolder, FileFilter);
+    const QString chosen = AskFile(FileDialogKind::Save, QString(), FileFilter);
     if (chosen.isEmpty()) {
         return false;
     }
@@ -105,6 +105,10 @@ bool TBridgeForm::SaveDataAs() {
     setWindowTitle(qname);
     MarkUnchanged();
     return true;
+}
+
+QString TBridgeForm::AskFile(FileDialogKind kind, const QString& title, const QString& filter) {
+    return AskFileName(dialogs_, this, kind, {bridgeFileName_, place_.SettingsFile}, title, filter);
 }
 
 void TBridgeForm::MarkUnchanged() {
@@ -128,10 +132,17 @@ bool TBridgeForm::ConfirmReplacingData() {
     if (!DataChanged()) {
         return true;
     }
-    if (!Ask("Bridge/roadway data " + bridgeFileName_ + " has changed, save?")) {
-        return true;
+    switch (
+        dialogs_.AskSaveChanges(this, place_.ExecutableName,
+                                "Bridge/roadway data " + bridgeFileName_ + " has changed, save?")) {
+        case TDialogs::SaveChoice::Save:
+            return SaveData();
+        case TDialogs::SaveChoice::Discard:
+            return true;
+        case TDialogs::SaveChoice::Cancel:
+            break;
     }
-    return SaveData();
+    return false;
 }
 
 bool TBridgeForm::ConfirmLeavingData() {

@@ -116,7 +116,7 @@ void TBridgeForm::SpeedButton5Click() {
 
 void TBridgeForm::SpeedButton6Click() {
     Guarded([this] {
-        const QString chosen = dialogs_.SaveFileName(this, place_.ApplicationFolder, DxfFilter);
+        const QString chosen = AskFile(FileDialogKind::Save, QString(), DxfFilter);
         if (chosen.isEmpty()) {
             return;
         }

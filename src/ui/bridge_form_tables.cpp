@@ -31,8 +31,8 @@ void TBridgeForm::ImportHECRAS1Click() {
         if (!ConfirmReplacingData()) {
             return;
         }
-        const QString project = dialogs_.OpenFileName(this, place_.ApplicationFolder,
-                                                      DialogFilter(HecRasProjectFilter));
+        const QString project = AskFile(FileDialogKind::Open, "Import HEC-RAS Project",
+                                        DialogFilter(HecRasProjectFilter));
         if (project.isEmpty()) {
             return;
         }

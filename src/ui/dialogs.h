@@ -16,6 +16,8 @@ class TDialogs : public TPrintDialogs {
   public:
     enum class MessageKind { Information, Warning, Error };
     enum class QuestionKind { Confirmation, Warning };
+    // The answers to "... has changed, save?".
+    enum class SaveChoice { Save, Discard, Cancel };
 
     virtual ~TDialogs() = default;
 
@@ -25,10 +27,14 @@ class TDialogs : public TPrintDialogs {
     // A box with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(QWidget* parent, QuestionKind kind, const QString& title,
                           const QString& text) = 0;
-    // The chosen file's full name, or empty when the user cancelled. The filter is in the
-    // "Description (*.ext)" form; the save dialog asks before it overwrites a file.
-    virtual QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
-    virtual QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+    // A box with Save, Discard and Cancel buttons; Escape and the box's close button cancel.
+    virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& title,
+                                      const QString& text) = 0;
+    // The chosen file's full name, or empty when the user cancelled. The title may be empty
+    // (the platform's own); the filter is in the "Description (*.ext)" form. SaveFileName, from
+    // the printing dialogs, asks before it overwrites a file.
+    virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) = 0;
     // A one-line input box; value holds the default text on entry and the text typed on
     // return. False when the user cancelled (value then stays the default).
     virtual bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
@@ -49,8 +55,11 @@ class TQtDialogs : public TDialogs {
                      const QString& text) override;
     bool AskYesNo(QWidget* parent, QuestionKind kind, const QString& title,
                   const QString& text) override;
-    QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) override;
-    QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    SaveChoice AskSaveChanges(QWidget* parent, const QString& title, const QString& text) override;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filter) override;
     bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
                     QString& value) override;
     int RunModal(QDialog& dialog) override;

@@ -42,12 +42,32 @@ bool TQtDialogs::AskYesNo(QWidget* parent, QuestionKind kind, const QString& tit
     return box.exec() == QMessageBox::Yes;
 }
 
-QString TQtDialogs::OpenFileName(QWidget* parent, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+TDialogs::SaveChoice TQtDialogs::AskSaveChanges(QWidget* parent, const QString& title,
+                                                const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    // The box's close button gives no button at all: that too keeps the work.
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Save:
+            return SaveChoice::Save;
+        case QMessageBox::Discard:
+            return SaveChoice::Discard;
+        default:
+            return SaveChoice::Cancel;
+    }
 }
 
-QString TQtDialogs::SaveFileName(QWidget* parent, const QString& folder, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), folder, filter);
+QString TQtDialogs::OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString TQtDialogs::SaveFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, folder, filter);
 }
 
 bool TQtDialogs::InputQuery(QWidget* parent, const QString& caption, const QString& prompt,

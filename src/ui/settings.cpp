@@ -1,5 +1,6 @@
 #include "ui/settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 
@@ -20,6 +21,12 @@ QString TextValue(const QString& settingsFile, const QString& key, const QString
 }
 
 }  // namespace
+
+bool SettingsFileUsable(const QString& settingsFile) {
+    // QFileInfo follows a symbolic link to what it names.
+    const QFileInfo info(settingsFile);
+    return !info.exists() || info.isFile();
+}
 
 QString ExternalSetting(const QString& settingsFile) {
     return TextValue(settingsFile, "Brenvale_External/External", "false");

@@ -5,6 +5,10 @@
 
 namespace brenvale {
 
+// Whether the settings file may be read and written: it does not exist yet, or it is a regular
+// file (a FIFO or a device would block the program or never end).
+bool SettingsFileUsable(const QString& settingsFile);
+
 // The "External" key of section "Brenvale_External"; "false" when the file or key is missing.
 // The program never writes it.
 QString ExternalSetting(const QString& settingsFile);

@@ -207,7 +207,7 @@ TEST_F(BridgeTablesTest, ImportsTheOnlyBridgeWithoutAskingAndWritesNothingBeside
     Import(Path("model/ONE.prj"));
     ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
     EXPECT_EQ(dialogs_.LastFilter, "HECRAS project file: *.prj (*.prj *.PRJ)");
-    EXPECT_EQ(dialogs_.LastFolder, place_.ApplicationFolder);
+    EXPECT_EQ(dialogs_.LastTitle, "Import HEC-RAS Project");
     const BridgeRoadwayTexts expected = Imported(Path("model/ONE.prj"), 150);
     EXPECT_EQ(FilledRows(*FormGrid("StringGrid1")), SectionRows(expected));
     EXPECT_EQ(FilledRows(*FormGrid("StringGrid2")), DeckRows(expected));
@@ -218,7 +218,7 @@ TEST_F(BridgeTablesTest, ImportsTheOnlyBridgeWithoutAskingAndWritesNothingBeside
     EXPECT_EQ(QDir(Path("model")).entryList(QDir::Files | QDir::Hidden), before);
 
     // The imported data are not saved yet: New asks.
-    dialogs_.Answers = {false};
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};
     FormAction("New1")->trigger();
     EXPECT_EQ(dialogs_.Questions.size(), 1u);
 }
@@ -254,7 +254,8 @@ TEST_F(BridgeTablesTest, SeveralBridgesArePickedInTheStationDialog) {
     EXPECT_EQ(second.Deck.size(), 3u);
 
     // A culvert's node imports too; a cancelled dialog keeps the grids.
-    dialogs_.Answers = {false, false};  // the imported data need not be saved
+    // The imported data need not be saved.
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard, TDialogs::SaveChoice::Discard};
     Import(two, Choose("100.25"));
     EXPECT_EQ(FilledRows(*FormGrid("StringGrid2")), DeckRows(Imported(two, 100.25)));
     Import(two, [](QDialog& dialog) { dialog.findChild<QAbstractButton*>("Button2")->click(); });
@@ -302,7 +303,7 @@ TEST_F(BridgeTablesTest, RealRiverModels) {
     EXPECT_EQ(FilledRows(*FormGrid("StringGrid1")).size(), 16u);
 
     // A deck of 642 points does not fit the grid of 500 rows: nothing is cut, nothing changes.
-    dialogs_.Answers = {false, false};
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard, TDialogs::SaveChoice::Discard};
     Import(Models + "ccrc/CCRC_prg_test.prj", Choose("40186"));
     EXPECT_EQ(dialogs_.ErrorTexts(),
               std::vector<QString>{"Too many rows for the bridge deck table: 642 (at most 500)"});

@@ -122,7 +122,6 @@ TEST_F(BridgeFormTest, OpenSaveAsAndSaveKeepTheTextsAsTyped) {
     const std::string original = ReadText("tidal.brf");
     OpenBrf(Path("tidal"));  // the extension is added
     ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
-    EXPECT_EQ(dialogs_.LastFolder, place_.ApplicationFolder);
     EXPECT_EQ(dialogs_.LastFilter, "Bridge/Roadway Data *.brf (*.brf)");
     EXPECT_EQ(Form().BridgeFileName(), example);
     EXPECT_EQ(Form().windowTitle(), example);
@@ -220,7 +219,7 @@ TEST_F(BridgeFormTest, NewAsksAboutChangedDataAndClearsEveryRow) {
     TypeRows(*FormGrid("StringGrid2"), {{"1", "2", "3"}});
     auto* pages = Form().findChild<QTabWidget*>("PageControl1");
     pages->setCurrentIndex(1);
-    dialogs_.Answers = {false};
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};
     FormAction("New1")->trigger();
     ASSERT_EQ(dialogs_.Questions.size(), 1u);
     EXPECT_EQ(dialogs_.Questions[0].Text, "Bridge/roadway data NONAME has changed, save?");
@@ -228,9 +227,9 @@ TEST_F(BridgeFormTest, NewAsksAboutChangedDataAndClearsEveryRow) {
     EXPECT_EQ(FormGrid("StringGrid2")->Model().rowCount(), 500);
     EXPECT_EQ(pages->currentIndex(), 0);
 
-    // Yes, then a cancelled save dialog: the data stay.
+    // Save, then a cancelled save dialog: the data stay.
     TypeRows(*FormGrid("StringGrid2"), {{"1", "2", "3"}});
-    dialogs_.Answers = {true};
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Save};
     dialogs_.SaveNames.push_back(QString());
     FormAction("New1")->trigger();
     EXPECT_EQ(FilledRows(*FormGrid("StringGrid2")), (Rows{{"1", "2", "3"}}));
@@ -243,16 +242,16 @@ TEST_F(BridgeFormTest, ClosingTheProgramAsksAboutChangedBridgeData) {
 
     // Data that do not convert cannot be saved: the program stays.
     FormGrid("StringGrid1")->Model().SetCellText(0, 2, "nine");
-    dialogs_.Answers = {true};
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Save};
     EXPECT_FALSE(Window().close());
     ASSERT_EQ(dialogs_.Questions.size(), 1u);
     EXPECT_EQ(dialogs_.Questions[0].Text, "Bridge/roadway data " + tidal + " has changed, save?");
     EXPECT_TRUE(Form().isVisible());  // the question came over the window it is about
     EXPECT_EQ(dialogs_.ErrorTexts(), std::vector<QString>{"Input Error: Stream section EL."});
 
-    // Yes saves a named file at once; the project, unchanged, asks nothing.
+    // Save writes a named file at once; the project, unchanged, asks nothing.
     FormGrid("StringGrid1")->Model().SetCellText(0, 2, "9.6");
-    dialogs_.Answers = {true};
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Save};
     EXPECT_TRUE(Window().close());
     EXPECT_EQ(dialogs_.Questions.size(), 2u);
     EXPECT_NE(ReadText("tidal.brf").find("\r\n0 9.6\r\n"), std::string::npos);
@@ -261,7 +260,8 @@ TEST_F(BridgeFormTest, ClosingTheProgramAsksAboutChangedBridgeData) {
 TEST_F(BridgeFormTest, ClosingTheProgramWithoutSavingTheBridgeData) {
     TypeRows(*FormGrid("StringGrid1"), {{"0", "1"}});
     TypeInto("ProjectEd", "Edited");
-    dialogs_.Answers = {false, false};  // neither the bridge data nor the project
+    // Neither the bridge data nor the project.
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard, TDialogs::SaveChoice::Discard};
     EXPECT_TRUE(Window().close());
     ASSERT_EQ(dialogs_.Questions.size(), 2u);
     EXPECT_EQ(dialogs_.Questions[0].Text, "Bridge/roadway data NONAME has changed, save?");

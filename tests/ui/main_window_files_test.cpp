@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTabWidget>
 
 #include "project/collect_inputs.h"
@@ -15,6 +17,8 @@
 
 namespace brenvale {
 namespace {
+
+using Choice = TDialogs::SaveChoice;
 
 class WindowFilesTest : public WindowTest {
   protected:
@@ -42,7 +46,9 @@ class WindowFilesTest : public WindowTest {
 TEST_F(WindowFilesTest, OpenFillsTheWindowAndSaveAsWritesItBack) {
     const QString oyster = Open(CopyExample("oyster-creek.brv", "oyster.brv"));
     EXPECT_TRUE(dialogs_.Messages.empty());
-    EXPECT_EQ(dialogs_.LastFolder, place_.ApplicationFolder);
+    // Nothing open and no folder used yet: the documents folder, never the program's.
+    EXPECT_EQ(dialogs_.LastFolder,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(dialogs_.LastFilter, "Brenvale file *.brv (*.brv)");
     EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:" + oyster);
     EXPECT_EQ(Window().ProjectFileName(), oyster);
@@ -173,7 +179,7 @@ TEST_F(WindowFilesTest, AFailedSaveKeepsTheFileAndTheChangedMark) {
     EXPECT_EQ(dialogs_.ErrorTexts().size(), 3u);
     EXPECT_EQ(Window().ProjectFileName(), mill);
 
-    dialogs_.Answers = {false};
+    dialogs_.SaveChoices = {Choice::Discard};
     EXPECT_TRUE(Window().close());
     ASSERT_EQ(dialogs_.Questions.size(), 1u);
     EXPECT_EQ(dialogs_.Questions[0].Text, mill + " has changed, save?");
@@ -189,7 +195,7 @@ TEST_F(WindowFilesTest, CloseCheckAsksOnlyAboutRealChanges) {
     EXPECT_TRUE(Window().close());
     EXPECT_TRUE(dialogs_.Questions.empty());
     Grid("StringGrid1")->Model().SetCellText(0, 2, "0.001");
-    dialogs_.Answers = {true};
+    dialogs_.SaveChoices = {Choice::Save};
     EXPECT_TRUE(Window().close());
     ASSERT_EQ(dialogs_.Questions.size(), 1u);
     EXPECT_EQ(dialogs_.Questions[0].Text, mill + " has changed, save?");
@@ -212,7 +218,7 @@ TEST_F(WindowFilesTest, AFileWhoseCountsTakeInABlankRowClosesWithoutAQuestion) {
 TEST_F(WindowFilesTest, CloseCheckOfAnEditedTitleSavesOnYes) {
     Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
     TypeInto("ProjectEd", "Spring tide, revised");
-    dialogs_.Answers = {true};
+    dialogs_.SaveChoices = {Choice::Save};
     EXPECT_TRUE(Window().close());
     EXPECT_EQ(ReadText("mill.brv").substr(0, 22), "Spring tide, revised\r\n");
 }
@@ -225,7 +231,7 @@ TEST_F(WindowFilesTest, UnnamedProjectWithOnlyTableEditsClosesWithoutAQuestion) 
 
 TEST_F(WindowFilesTest, UnnamedEditedProjectStaysOpenWhenTheSaveIsCancelled) {
     TypeProject(ReadExample("mill-inlet-metric.brv"));
-    dialogs_.Answers = {true};
+    dialogs_.SaveChoices = {Choice::Save};
     dialogs_.SaveNames.push_back(QString());
     EXPECT_FALSE(Window().close());
     ASSERT_EQ(dialogs_.Questions.size(), 1u);
@@ -233,12 +239,13 @@ TEST_F(WindowFilesTest, UnnamedEditedProjectStaysOpenWhenTheSaveIsCancelled) {
 
     // Yes with inputs that do not convert: the field's question decides.
     TypeInto("TStepEd", "");
-    dialogs_.Answers = {true, false};
+    dialogs_.SaveChoices = {Choice::Save};
+    dialogs_.Answers = {false};
     EXPECT_FALSE(Window().close());
     ASSERT_EQ(dialogs_.Questions.size(), 3u);
     EXPECT_EQ(dialogs_.Questions[2].Text, "Error: Time step, exist without save?");
 
-    dialogs_.Answers = {false};
+    dialogs_.SaveChoices = {Choice::Discard};
     EXPECT_TRUE(Window().close());
 }
 
@@ -283,7 +290,7 @@ TEST_F(WindowFilesTest, RecentFilesAreKeptAcrossStarts) {
 TEST_F(WindowFilesTest, NewAndOpenAskBeforeDroppingUnsavedEdits) {
     const QString mill = Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
     TypeInto("ProjectEd", "Edited");
-    dialogs_.Answers = {true};
+    dialogs_.SaveChoices = {Choice::Save};
     Action("New1")->trigger();
     ASSERT_EQ(dialogs_.Questions.size(), 1u);
     EXPECT_EQ(dialogs_.Questions[0].Text, mill + " has changed, save?");
@@ -291,9 +298,53 @@ TEST_F(WindowFilesTest, NewAndOpenAskBeforeDroppingUnsavedEdits) {
     EXPECT_EQ(Window().ProjectFileName(), "NONAME");
 
     TypeInto("ProjectEd", "Typed");
-    dialogs_.Answers = {false};
+    dialogs_.SaveChoices = {Choice::Discard};
     Open(mill);
     EXPECT_EQ(Field("ProjectEd")->text(), "Edited");
+}
+
+TEST_F(WindowFilesTest, CancelKeepsTheProjectAndItsEdits) {
+    const QString mill = Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    const std::string before = ReadText("mill.brv");
+    TypeInto("ProjectEd", "Edited");
+    dialogs_.SaveChoices = {Choice::Cancel, Choice::Cancel, Choice::Cancel};
+    EXPECT_FALSE(Window().close());
+    Action("New1")->trigger();
+    Open(mill);  // the open dialog is never shown
+    EXPECT_EQ(dialogs_.Questions.size(), 3u);
+    EXPECT_EQ(dialogs_.OpenNames.size(), 1u);
+    dialogs_.OpenNames.clear();
+    EXPECT_EQ(Field("ProjectEd")->text(), "Edited");
+    EXPECT_TRUE(Field("ProjectEd")->isModified());
+    EXPECT_EQ(Window().ProjectFileName(), mill);
+    EXPECT_EQ(ReadText("mill.brv"), before);
+    EXPECT_TRUE(dialogs_.Messages.empty());
+}
+
+TEST_F(WindowFilesTest, FileDialogsStartInTheProjectsFolderElseTheLastOneUsed) {
+    QDir(dir_.path()).mkpath("a/b");
+    const QString mill = CopyExample("mill-inlet-metric.brv", "a/b/mill.brv");
+    Open(mill);
+    dialogs_.SaveNames.push_back(QString());
+    Action("Saveas1")->trigger();
+    EXPECT_EQ(dialogs_.LastFolder, Path("a/b"));
+
+    Action("New1")->trigger();
+    Open(QString());  // cancelled
+    EXPECT_EQ(dialogs_.LastFolder, Path("a/b"));
+
+    // The last folder is kept in the settings file for the next start, and serves the
+    // bridge/roadway window too.
+    Restart();
+    Open(QString());
+    EXPECT_EQ(dialogs_.LastFolder, Path("a/b"));
+    Action("ImportBridgeDatafromHECRAS1")->trigger();
+    auto* bridge = Window().findChild<QMainWindow*>("BridgeForm");
+    ASSERT_NE(bridge, nullptr);
+    dialogs_.OpenNames.push_back(QString());
+    bridge->findChild<QAction*>("Open1")->trigger();
+    EXPECT_EQ(dialogs_.LastFolder, Path("a/b"));
+    EXPECT_TRUE(dialogs_.Messages.empty());
 }
 
 }  // namespace

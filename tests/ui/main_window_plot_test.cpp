@@ -116,7 +116,7 @@ TEST_F(WindowPlotTest, ResultPlotsNeedAReportAndExportEveryFormat) {
         [](QDialog& dialog) { dialog.findChild<QPushButton*>("BitBtn2")->click(); });
     Action("Hydrograph1")->trigger();
     EXPECT_EQ(Count(okPolyline), 2);
-    dialogs_.Answers.push_back(false);  // do not save the changed project
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};  // the changed project is not saved
     Action("New1")->trigger();
     EXPECT_TRUE(Panel().Drawing().Count() <= 2);
     EXPECT_FALSE(Action("ExportPlot1")->isEnabled());

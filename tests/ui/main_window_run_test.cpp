@@ -114,7 +114,7 @@ TEST_F(WindowRunTest, ARunThatCannotStartLeavesThePageAsItWas) {
     EXPECT_EQ(Pages()->currentIndex(), 1);
     EXPECT_TRUE(Window().CurrentProject().Data.LastRunWasScour);
 
-    dialogs_.Answers = {false};  // not saved
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};  // not saved
     Action("New1")->trigger();
     dialogs_.Messages.clear();
     Action("Run1Click")->trigger();

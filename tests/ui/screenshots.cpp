@@ -184,7 +184,7 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheBridgeRoadwayWindow) {
         dialog.grab().save(folder + "/station-dialog.png");
         dialog.reject();
     });
-    dialogs_.Answers = {false};
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};
     FormAction("ImportHECRAS1")->trigger();
 }
 

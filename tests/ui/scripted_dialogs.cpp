@@ -32,13 +32,23 @@ bool TScriptedDialogs::AskYesNo(QWidget*, QuestionKind kind, const QString& titl
     return Next(Answers, false, text);
 }
 
-QString TScriptedDialogs::OpenFileName(QWidget*, const QString& folder, const QString& filter) {
+TDialogs::SaveChoice TScriptedDialogs::AskSaveChanges(QWidget*, const QString& title,
+                                                      const QString& text) {
+    Questions.push_back({QuestionKind::Confirmation, title, text});
+    return Next(SaveChoices, SaveChoice::Cancel, text);
+}
+
+QString TScriptedDialogs::OpenFileName(QWidget*, const QString& title, const QString& folder,
+                                       const QString& filter) {
+    LastTitle = title;
     LastFolder = folder;
     LastFilter = filter;
     return Next(OpenNames, QString(), "open dialog");
 }
 
-QString TScriptedDialogs::SaveFileName(QWidget*, const QString& folder, const QString& filter) {
+QString TScriptedDialogs::SaveFileName(QWidget*, const QString& title, const QString& folder,
+                                       const QString& filter) {
+    LastTitle = title;
     LastFolder = folder;
     LastFilter = filter;
     return Next(SaveNames, QString(), "save dialog");

@@ -34,8 +34,12 @@ class TScriptedDialogs : public TDialogs {
                      const QString& text) override;
     bool AskYesNo(QWidget* parent, QuestionKind kind, const QString& title,
                   const QString& text) override;
-    QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) override;
-    QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+    // Recorded among the questions (kind Confirmation); without a scripted choice it cancels.
+    SaveChoice AskSaveChanges(QWidget* parent, const QString& title, const QString& text) override;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filter) override;
     bool InputQuery(QWidget* parent, const QString& caption, const QString& prompt,
                     QString& value) override;
     // Runs the next modal script on the dialog (which closes it with accept() or reject(), as
@@ -50,6 +54,7 @@ class TScriptedDialogs : public TDialogs {
     std::vector<QString> ErrorTexts() const;
 
     std::deque<bool> Answers;
+    std::deque<SaveChoice> SaveChoices;
     std::deque<QString> OpenNames;  // an empty name cancels
     std::deque<QString> SaveNames;
     std::deque<std::optional<QString>> InputTexts;  // nothing cancels the input box
@@ -60,6 +65,7 @@ class TScriptedDialogs : public TDialogs {
     std::vector<Message> Messages;
     std::vector<Question> Questions;
     std::vector<Input> Inputs;
+    QString LastTitle;
     QString LastFolder;
     QString LastFilter;
 };

@@ -260,7 +260,7 @@ void TPreviewForm::PrintPages(int from, int to) {
 }
 
 void TPreviewForm::SavePagesAsPdf(int from, int to) {
-    QString name = dialogs_.SaveFileName(this, QString(), "PDF document (*.pdf)");
+    QString name = dialogs_.SaveFileName(this, QString(), saveFolder_, "PDF document (*.pdf)");
     if (name.isEmpty()) {
         return;
     }

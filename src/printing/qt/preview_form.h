@@ -49,6 +49,8 @@ class TPreviewForm : public QMainWindow {
     // The pages, owned by the window; the printed page they were recorded for.
     TlmfPages& Pages() { return pages_; }
     void SetPageSetup(const TPageSetup& page) { page_ = page; }
+    // The folder the PDF save dialog starts in.
+    void SetSaveFolder(const QString& folder) { saveFolder_ = folder; }
 
     int PageCount() const { return pageCount_; }
     int CurrentPage() const { return currentPage_; }
@@ -96,6 +98,7 @@ class TPreviewForm : public QMainWindow {
     TPrintDialogs& dialogs_;
     TPrinterAccess& printers_;
     QString errorTitle_;
+    QString saveFolder_;
     TlmfPages pages_;
     TPageSetup page_ = LetterPage(false);
     TPreviewScale scale_;

@@ -27,8 +27,9 @@ class TPrintDialogs {
     virtual bool PrintDialog(QWidget* parent, QPrinter& printer, TPrintRange& range) = 0;
     // The printer set-up dialog; false when cancelled.
     virtual bool PrinterSetupDialog(QWidget* parent, QPrinter& printer) = 0;
-    // The chosen file's full name, or empty when cancelled.
-    virtual QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+    // The chosen file's full name, or empty when cancelled; an empty title is the platform's.
+    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) = 0;
     virtual void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 

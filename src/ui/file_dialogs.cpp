@@ -1,0 +1,54 @@
+#include "ui/file_dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "ui/settings.h"
+
+namespace brenvale {
+
+namespace {
+
+const char* const LastFolderKey = "Folders/Last";
+
+QString ExistingFolder(const QString& folder) {
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+}  // namespace
+
+QString StartFolder(const TFileDialogPlace& place) {
+    if (!place.CurrentFile.isEmpty() && place.CurrentFile != "NONAME") {
+        const QString folder = ExistingFolder(QFileInfo(place.CurrentFile).absolutePath());
+        if (!folder.isEmpty()) {
+            return folder;
+        }
+    }
+    if (SettingsFileUsable(place.SettingsFile)) {
+        const QSettings settings(place.SettingsFile, QSettings::IniFormat);
+        const QString last = ExistingFolder(settings.value(LastFolderKey).toString());
+        if (!last.isEmpty()) {
+            return last;
+        }
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+QString AskFileName(TDialogs& dialogs, QWidget* parent, FileDialogKind kind,
+                    const TFileDialogPlace& place, const QString& title, const QString& filter) {
+    const QString folder = StartFolder(place);
+    const QString chosen = kind == FileDialogKind::Open
+                               ? dialogs.OpenFileName(parent, title, folder, filter)
+                               : dialogs.SaveFileName(parent, title, folder, filter);
+    if (!chosen.isEmpty() && SettingsFileUsable(place.SettingsFile)) {
+        QDir().mkpath(QFileInfo(place.SettingsFile).absolutePath());
+        QSettings settings(place.SettingsFile, QSettings::IniFormat);
+        settings.setValue(LastFolderKey, QFileInfo(chosen).absolutePath());
+    }
+    return chosen;
+}
+
+}  // namespace brenvale
