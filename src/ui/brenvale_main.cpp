@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include "engine/report_header.h"
 #include "ui/bridge_form.h"
@@ -40,6 +41,8 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgra
       printers_(printers),
       fields_(MainFields.size()) {
     setObjectName("BrenvaleMain");
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setUndoLimit(UndoSteps);
     BuildMenus();
     BuildTabs();
     statusBar()->setObjectName("StatusBar1");

@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QUndoStack;
 
 namespace brenvale {
 
@@ -207,6 +208,8 @@ class TBrenvaleMain : public QMainWindow {
                            const char* title, const char* readoutLabel);
     std::vector<std::string> ReportLines() const;
     void ShowGraphicTab();
+    // Brings the tab that holds the widget to the front.
+    void ShowPageOf(QWidget* widget);
 
     // Errors and questions.
     // The command, its error shown in the window's error box.
@@ -219,6 +222,7 @@ class TBrenvaleMain : public QMainWindow {
 
     TDialogs& dialogs_;
     THelpOpener& help_;
+    QUndoStack* undoStack_ = nullptr;  // the tables' history
     TProgramPlace place_;
     TPrinterAccess& printers_;
     Project project_;

@@ -40,7 +40,8 @@ QToolButton* ToolButton(const char* name, const char* text) {
 }  // namespace
 
 void TBrenvaleMain::BuildDrawMenu() {
-    QMenu* draw = menuBar()->addMenu("&Draw");
+    // Alt+D belongs to the D50 field's label.
+    QMenu* draw = menuBar()->addMenu("D&raw");
     draw->setObjectName("Draw1");
     const auto addItem = [this](QMenu* menu, const char* name, const char* text,
                                 void (TBrenvaleMain::*handler)()) {
@@ -48,14 +49,14 @@ void TBrenvaleMain::BuildDrawMenu() {
         item->setObjectName(name);
         connect(item, &QAction::triggered, this, handler);
     };
-    addItem(draw, "idalBasinRatingCurve1", "Tidal Basin Rating Curve",
+    addItem(draw, "idalBasinRatingCurve1", "&Tidal Basin Rating Curve",
             &TBrenvaleMain::idalBasinRatingCurve1Click);
-    addItem(draw, "BridgeOpeningRatingCurve1", "Bridge Opening Rating Curve",
+    addItem(draw, "BridgeOpeningRatingCurve1", "&Bridge Opening Rating Curve",
             &TBrenvaleMain::BridgeOpeningRatingCurve1Click);
-    QMenu* results = draw->addMenu("Plot Results");
+    QMenu* results = draw->addMenu("&Plot Results");
     results->setObjectName("PlotResults1");
-    addItem(results, "Hydrograph1", "Hydrograph", &TBrenvaleMain::Hydrograph1Click);
-    addItem(results, "ailwaterHeadwater1", "Tailwater/Headwater",
+    addItem(results, "Hydrograph1", "&Hydrograph", &TBrenvaleMain::Hydrograph1Click);
+    addItem(results, "ailwaterHeadwater1", "&Tailwater/Headwater",
             &TBrenvaleMain::ailwaterHeadwater1Click);
 
     // File > "Export Plot...", just above Exit, enabled while the tab holds a drawing.

@@ -16,6 +16,7 @@
 
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
+#include "ui/edit_menu.h"
 #include "ui/form_tools.h"
 #include "ui/grid_specs.h"
 #include "ui/help.h"
@@ -62,15 +63,20 @@ void TBrenvaleMain::BuildMenus() {
     addFileItem("New1", "&New", QKeySequence::New, &TBrenvaleMain::New1Click);
     addFileItem("Open1", "&Open", QKeySequence::Open, &TBrenvaleMain::Open1Click);
     addFileItem("Save1", "&Save", QKeySequence::Save, &TBrenvaleMain::Save1Click);
-    addFileItem("Saveas1", "Save &as", QKeySequence::SaveAs, &TBrenvaleMain::Saveas1Click);
+    // Not every platform gives Save As a key of its own.
+    addFileItem("Saveas1", "Save &as", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                &TBrenvaleMain::Saveas1Click);
     exitAction_ = addFileItem("Exit1", "E&xit", QKeySequence::Quit, &TBrenvaleMain::Exit1Click);
 
-    runMenu_ = menuBar()->addMenu("&Run");
+    AddEditMenu(menuBar(), *undoStack_, this);
+
+    // The menus' Alt keys leave the field labels' letters alone; Alt+R is the Draw menu's.
+    runMenu_ = menuBar()->addMenu("R&un");
     runMenu_->setObjectName("Run1");
-    QAction* routing = runMenu_->addAction("Brenvale");
+    QAction* routing = runMenu_->addAction("&Brenvale");
     routing->setObjectName("Run1Click");
     connect(routing, &QAction::triggered, this, &TBrenvaleMain::Run1ClickClick);
-    QAction* scour = runMenu_->addAction("Brenvale Scour");
+    QAction* scour = runMenu_->addAction("Brenvale &Scour");
     scour->setObjectName("Run2Click");
     connect(scour, &QAction::triggered, this, &TBrenvaleMain::Run2ClickClick);
 
@@ -78,6 +84,15 @@ void TBrenvaleMain::BuildMenus() {
     BuildPrintItems();
     BuildToolsMenu();
     BuildHelpMenu();
+}
+
+void TBrenvaleMain::ShowPageOf(QWidget* widget) {
+    for (QWidget* page = widget; page != nullptr; page = page->parentWidget()) {
+        if (pages_->indexOf(page) >= 0) {
+            pages_->setCurrentWidget(page);
+            return;
+        }
+    }
 }
 
 void TBrenvaleMain::BuildTabs() {
@@ -180,6 +195,9 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
 
 TDataGrid* TBrenvaleMain::MakeGrid(const TGridSpec& spec) {
     auto* grid = new TDataGrid(spec);
+    grid->SetUndoStack(undoStack_);
+    // An undone step shows the table it changed.
+    connect(grid, &TDataGrid::Restored, this, [this, grid] { ShowPageOf(grid); });
     connect(grid, &TDataGrid::HintChanged, this,
             [this](const QString& hint) { statusBar()->showMessage(hint); });
     connect(grid, &TDataGrid::Failed, this, &TBrenvaleMain::ShowError);

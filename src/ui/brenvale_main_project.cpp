@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QUndoStack>
 
 #include "graphics/qt/gpanel.h"
 #include "project/collect_inputs.h"
@@ -142,6 +143,8 @@ void TBrenvaleMain::ClearWindowProject() {
     WindowToInputs();
     NewProject(project_);
     InputsToWindow();
+    // A new or opened project starts a history of its own.
+    undoStack_->clear();
     output_->clear();
     SetCaption(CaptionPrefix + ProjectFileName());
     WriteHeadings();

@@ -28,36 +28,37 @@ QAction* AddItem(QMenu* menu, const char* name, const char* text) {
 }  // namespace
 
 void TBrenvaleMain::BuildToolsMenu() {
-    toolsMenu_ = menuBar()->addMenu("Tools");
+    // Alt+T belongs to the time step's label.
+    toolsMenu_ = menuBar()->addMenu("Too&ls");
     toolsMenu_->setObjectName("Tools1");
-    connect(AddItem(toolsMenu_, "BridgeOpeningArea1", "Bridge Opening Area"), &QAction::triggered,
+    connect(AddItem(toolsMenu_, "BridgeOpeningArea1", "&Bridge Opening Area"), &QAction::triggered,
             this, &TBrenvaleMain::BridgeOpeningArea1Click);
-    connect(AddItem(toolsMenu_, "BasinSurfaceArea1", "Basin Surface Area"), &QAction::triggered,
+    connect(AddItem(toolsMenu_, "BasinSurfaceArea1", "Basin &Surface Area"), &QAction::triggered,
             this, &TBrenvaleMain::BasinSurfaceArea1Click);
-    connect(AddItem(toolsMenu_, "BridgeOrificeFlow1", "Bridge Orifice Flow"), &QAction::triggered,
+    connect(AddItem(toolsMenu_, "BridgeOrificeFlow1", "Bridge &Orifice Flow"), &QAction::triggered,
             this, &TBrenvaleMain::BridgeOrificeFlow1Click);
-    connect(AddItem(toolsMenu_, "ImportBridgeDatafromHECRAS1", "Generate Bridge/Roadway Data"),
+    connect(AddItem(toolsMenu_, "ImportBridgeDatafromHECRAS1", "&Generate Bridge/Roadway Data"),
             &QAction::triggered, this, &TBrenvaleMain::ImportBridgeDatafromHECRAS1Click);
 }
 
 void TBrenvaleMain::BuildHelpMenu() {
     helpMenu_ = menuBar()->addMenu("&Help");
     helpMenu_->setObjectName("Help1");
-    connect(AddItem(helpMenu_, "Howtousehelp1", "How to use help"), &QAction::triggered, this,
+    connect(AddItem(helpMenu_, "Howtousehelp1", "&How to use help"), &QAction::triggered, this,
             &TBrenvaleMain::Howtousehelp1Click);
-    connect(AddItem(helpMenu_, "Glossary1", "Glossary"), &QAction::triggered, this,
+    connect(AddItem(helpMenu_, "Glossary1", "&Glossary"), &QAction::triggered, this,
             &TBrenvaleMain::Glossary1Click);
-    QMenu* introduction = helpMenu_->addMenu("Introduction");
+    QMenu* introduction = helpMenu_->addMenu("&Introduction");
     introduction->setObjectName("Introduction1");
     connect(AddItem(introduction, "mnuBrenvaleIntro", "Brenvale2"), &QAction::triggered, this,
             &TBrenvaleMain::mnuBrenvaleIntroClick);
     connect(AddItem(introduction, "mnuBrenvaleScourIntro", "Brenvale2 Scour"), &QAction::triggered,
             this, &TBrenvaleMain::mnuBrenvaleScourIntroClick);
-    connect(AddItem(helpMenu_, "Summary1", "Feature Summary"), &QAction::triggered, this,
+    connect(AddItem(helpMenu_, "Summary1", "Feature &Summary"), &QAction::triggered, this,
             &TBrenvaleMain::Summary1Click);
-    connect(AddItem(helpMenu_, "About1", "About..."), &QAction::triggered, this,
+    connect(AddItem(helpMenu_, "About1", "&About..."), &QAction::triggered, this,
             &TBrenvaleMain::About1Click);
-    connect(AddItem(helpMenu_, "RevisionHistory1", "Revision History"), &QAction::triggered, this,
+    connect(AddItem(helpMenu_, "RevisionHistory1", "&Revision History"), &QAction::triggered, this,
             &TBrenvaleMain::RevisionHistory1Click);
 }
 

@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QUndoStack>
 #include <algorithm>
 
 #include "ui/data_grid.h"
+#include "ui/edit_menu.h"
 #include "ui/form_tools.h"
 #include "ui/grid_specs.h"
 
@@ -26,6 +28,8 @@ TBridgeForm::TBridgeForm(TDialogs& dialogs, const TProgramPlace& place, TDataGri
       openingGrid_(openingGrid) {
     setObjectName("BridgeForm");
     setWindowTitle("Bridge/Roadway Data");
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setUndoLimit(UndoSteps);
     BuildMenus();
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControl1");
@@ -35,10 +39,10 @@ TBridgeForm::TBridgeForm(TDialogs& dialogs, const TProgramPlace& place, TDataGri
                              RowButton("Button1", "Insert Row", &TBridgeForm::Button1Click),
                              RowButton("Button2", "Delete Row", &TBridgeForm::Button2Click));
     pages_->addTab(sectionPage_, "Stream Section");
-    pages_->addTab(BuildPage("TabSheet2", deckGrid_,
-                             RowButton("Button3", "Insert Row", &TBridgeForm::Button3Click),
-                             RowButton("Button4", "Delete Row", &TBridgeForm::Button4Click)),
-                   "Bridge Deck");
+    deckPage_ = BuildPage("TabSheet2", deckGrid_,
+                          RowButton("Button3", "Insert Row", &TBridgeForm::Button3Click),
+                          RowButton("Button4", "Delete Row", &TBridgeForm::Button4Click));
+    pages_->addTab(deckPage_, "Bridge Deck");
     graphicPage_ = BuildGraphicPage();
     pages_->addTab(graphicPage_, "Graphic");
     setCentralWidget(pages_);
@@ -61,20 +65,26 @@ void TBridgeForm::BuildMenus() {
     addItem(file, "Open1", "&Open", &TBridgeForm::Open1Click)->setShortcut(QKeySequence::Open);
     addItem(file, "Save1", "&Save", &TBridgeForm::Save1Click)->setShortcut(QKeySequence::Save);
     addItem(file, "Saveas1", "Save &as", &TBridgeForm::Saveas1Click)
-        ->setShortcut(QKeySequence::SaveAs);
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file->addSeparator();
-    addItem(file, "ImportHECRAS1", "Import HECRAS", &TBridgeForm::ImportHECRAS1Click);
+    addItem(file, "ImportHECRAS1", "&Import HECRAS", &TBridgeForm::ImportHECRAS1Click);
     file->addSeparator();
     addItem(file, "Exit1", "E&xit", &TBridgeForm::Exit1Click);
 
-    QMenu* generate = menuBar()->addMenu("Generate");
+    AddEditMenu(menuBar(), *undoStack_, this);
+
+    QMenu* generate = menuBar()->addMenu("&Generate");
     generate->setObjectName("Generate1");
-    addItem(generate, "GraphicView1", "Graphic View", &TBridgeForm::GraphicView1Click);
-    addItem(generate, "ideRoutData1", "Brenvale Input Data", &TBridgeForm::ideRoutData1Click);
+    addItem(generate, "GraphicView1", "&Graphic View", &TBridgeForm::GraphicView1Click);
+    addItem(generate, "ideRoutData1", "&Brenvale Input Data", &TBridgeForm::ideRoutData1Click);
 }
 
 TDataGrid* TBridgeForm::MakeGrid(const TGridSpec& spec) {
     auto* grid = new TDataGrid(spec);
+    grid->SetUndoStack(undoStack_);
+    // An undone step shows the table it changed.
+    connect(grid, &TDataGrid::Restored, this,
+            [this, grid] { pages_->setCurrentWidget(PageOf(grid)); });
     connect(grid, &TDataGrid::HintChanged, this,
             [this](const QString& hint) { statusBar()->showMessage(hint); });
     connect(grid, &TDataGrid::Failed, this, &TBridgeForm::ShowError);
@@ -114,6 +124,10 @@ void TBridgeForm::FormCreate() {
 void TBridgeForm::InitGridHeadings() {
     sectionGrid_->WriteHeadings();
     deckGrid_->WriteHeadings();
+}
+
+QWidget* TBridgeForm::PageOf(TDataGrid* grid) const {
+    return grid == sectionGrid_ ? sectionPage_ : deckPage_;
 }
 
 void TBridgeForm::ShowSectionPage() {
@@ -179,6 +193,8 @@ void TBridgeForm::SetGridTexts(const BridgeRoadwayTexts& texts) {
     }
     sectionGrid_->SetCells(section);
     deckGrid_->SetCells(deck);
+    // Data read or imported start a history of their own.
+    undoStack_->clear();
 }
 
 void TBridgeForm::Guarded(const std::function<void()>& command) {

@@ -14,6 +14,7 @@
 class QPushButton;
 class QTabWidget;
 class QToolBar;
+class QUndoStack;
 
 namespace brenvale {
 
@@ -92,6 +93,7 @@ class TBridgeForm : public QMainWindow {
     void FormCreate();
     void InitGridHeadings();
     void ShowSectionPage();
+    QWidget* PageOf(TDataGrid* grid) const;
 
     // Grid texts.
     void SetGridTexts(const BridgeRoadwayTexts& texts);
@@ -119,7 +121,9 @@ class TBridgeForm : public QMainWindow {
     QString bridgeFileName_;
 
     QTabWidget* pages_ = nullptr;
+    QUndoStack* undoStack_ = nullptr;  // the tables' history
     QWidget* sectionPage_ = nullptr;
+    QWidget* deckPage_ = nullptr;
     TDataGrid* sectionGrid_ = nullptr;
     TDataGrid* deckGrid_ = nullptr;
     QWidget* graphicPage_ = nullptr;

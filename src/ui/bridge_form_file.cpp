@@ -2,6 +2,7 @@
 // not yet saved.
 
 #include <QFileInfo>
+#include <QUndoStack>
 
 #include "common/number_parse.h"
 #include "geometry/bridge_file.h"
@@ -37,6 +38,7 @@ void TBridgeForm::New1Click() {
         }
         sectionGrid_->ClearAndRenumber();
         deckGrid_->ClearAndRenumber();
+        undoStack_->clear();
         bridgeFileName_ = "NONAME";
         setWindowTitle(bridgeFileName_);
         InitGridHeadings();

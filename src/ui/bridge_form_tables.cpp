@@ -3,6 +3,7 @@
 // and bridge opening grids.
 
 #include <QDialog>
+#include <QUndoStack>
 
 #include "geometry/hecras_import.h"
 #include "geometry/table_generation.h"
@@ -71,10 +72,19 @@ void TBridgeForm::ideRoutData1Click() {
             return;
         }
         const double step = ParseElevationStep(stepText.toStdString());
-        roadwayGrid_.ReplaceRows(RoadwayRows(generation));
-        // A step too small ends the command here: the roadway grid is written, the bridge
-        // opening grid keeps its rows.
-        openingGrid_.ReplaceRows(BridgeOpeningRows(generation, step));
+        // Both tables are made before either grid changes: a step too small writes neither.
+        const std::vector<GridRow> roadway = RoadwayRows(generation);
+        const std::vector<GridRow> opening = BridgeOpeningRows(generation, step);
+        // One step of the main window's history takes both tables back.
+        QUndoStack* history = roadwayGrid_.UndoStack();
+        if (history != nullptr) {
+            history->beginMacro("Brenvale Input Data");
+        }
+        roadwayGrid_.ReplaceRows(roadway);
+        openingGrid_.ReplaceRows(opening);
+        if (history != nullptr) {
+            history->endMacro();
+        }
     });
 }
 

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <algorithm>
 
 #include "common/error.h"
@@ -44,12 +46,80 @@ std::vector<QStringList> ParseTabText(QString text) {
     return lines;
 }
 
+// One change of a grid: its cells and cursor before and after. The change is made before the
+// step is pushed, so the first redo has nothing to do. Whole tables are kept: a table holds at
+// most 1000 short rows.
+class TGridChange : public QUndoCommand {
+  public:
+    TGridChange(TDataGrid& grid, const QString& text, GridCells before, QModelIndex beforeCursor)
+        : QUndoCommand(text),
+          grid_(grid),
+          before_(std::move(before)),
+          after_(grid.Cells()),
+          beforeRow_(beforeCursor.row()),
+          beforeColumn_(beforeCursor.column()),
+          afterRow_(grid.currentIndex().row()),
+          afterColumn_(grid.currentIndex().column()) {}
+
+    void undo() override { grid_.RestoreCells(before_, beforeRow_, beforeColumn_); }
+    void redo() override {
+        if (done_) {
+            done_ = false;
+            return;
+        }
+        grid_.RestoreCells(after_, afterRow_, afterColumn_);
+    }
+
+  private:
+    TDataGrid& grid_;
+    GridCells before_;
+    GridCells after_;
+    int beforeRow_, beforeColumn_, afterRow_, afterColumn_;
+    bool done_ = true;
+};
+
 }  // namespace
 
+void TDataGrid::RecordChange(const QString& text, const std::function<void()>& change) {
+    if (undoStack_ == nullptr) {
+        change();
+        return;
+    }
+    GridCells before = model_.Cells();
+    const QModelIndex cursor = currentIndex();
+    try {
+        change();
+    } catch (...) {
+        // A change that failed part way is still a change the user may take back.
+        if (model_.Cells() != before) {
+            undoStack_->push(new TGridChange(*this, text, std::move(before), cursor));
+        }
+        throw;
+    }
+    if (model_.Cells() != before) {
+        undoStack_->push(new TGridChange(*this, text, std::move(before), cursor));
+    }
+}
+
+void TDataGrid::RestoreCells(const GridCells& cells, int row, int column) {
+    model_.SetCells(cells);
+    if (row >= 0 && row < model_.rowCount()) {
+        setCurrentIndex(model_.index(row, std::max(1, column)));
+        scrollTo(currentIndex());
+    }
+    emit Restored();
+}
+
+void TDataGrid::commitData(QWidget* editor) {
+    RecordChange("Typing", [&] { QTableView::commitData(editor); });
+}
+
 void TDataGrid::ReplaceRows(const std::vector<GridRow>& rows) {
-    std::vector<GridRow> all(std::max(model_.Rows().size(), rows.size()));
-    std::copy(rows.begin(), rows.end(), all.begin());
-    model_.SetRows(all);
+    RecordChange("Generated table", [&] {
+        std::vector<GridRow> all(std::max(model_.Rows().size(), rows.size()));
+        std::copy(rows.begin(), rows.end(), all.begin());
+        model_.SetRows(all);
+    });
 }
 
 TDataGrid::TDataGrid(const TGridSpec& spec, QWidget* parent)
@@ -113,6 +183,10 @@ int TDataGrid::CurrentValueColumn() const {
 }
 
 void TDataGrid::InsertRow() {
+    RecordChange("Insert row", [this] { InsertEmptyRow(); });
+}
+
+void TDataGrid::InsertEmptyRow() {
     const int capacity = model_.Capacity();
     const int column = CurrentValueColumn();
     int row = std::min(CurrentRow(), model_.rowCount());
@@ -128,6 +202,10 @@ void TDataGrid::InsertRow() {
 }
 
 void TDataGrid::DeleteRow() {
+    RecordChange("Delete row", [this] { RemoveCurrentRow(); });
+}
+
+void TDataGrid::RemoveCurrentRow() {
     if (model_.rowCount() == 0) {
         return;
     }
@@ -179,7 +257,16 @@ void TDataGrid::CopySelection() const {
     }
 }
 
+void TDataGrid::CutSelection() {
+    CopySelection();
+    RecordChange("Cut", [this] { ClearCells(); });
+}
+
 void TDataGrid::Paste(const QString& text) {
+    RecordChange("Paste", [&] { PasteText(text); });
+}
+
+void TDataGrid::PasteText(const QString& text) {
     const std::vector<QStringList> lines = ParseTabText(text);
     if (lines.empty()) {
         return;
@@ -209,6 +296,10 @@ void TDataGrid::PasteFromClipboard() {
 }
 
 void TDataGrid::ClearSelectedCells() {
+    RecordChange("Delete", [this] { ClearCells(); });
+}
+
+void TDataGrid::ClearCells() {
     for (const QModelIndex& cell : selectionModel()->selectedIndexes()) {
         if (cell.column() > 0) {
             model_.SetCellText(cell.row(), cell.column(), QString());
@@ -223,22 +314,43 @@ QString TDataGrid::ColumnHint(int column) const {
     return spec_.ColumnHints[column - 1];
 }
 
-void TDataGrid::keyPressEvent(QKeyEvent* event) {
+void TDataGrid::Edit(EditCommand command) {
     try {
-        if (event->matches(QKeySequence::Copy)) {
-            CopySelection();
-        } else if (event->matches(QKeySequence::Paste)) {
-            PasteFromClipboard();
-        } else if (event->matches(QKeySequence::Delete)) {
-            ClearSelectedCells();
-        } else {
-            QTableView::keyPressEvent(event);
-            return;
+        switch (command) {
+            case EditCommand::Cut:
+                CutSelection();
+                break;
+            case EditCommand::Copy:
+                CopySelection();
+                break;
+            case EditCommand::Paste:
+                PasteFromClipboard();
+                break;
+            case EditCommand::Delete:
+                ClearSelectedCells();
+                break;
         }
     } catch (const std::exception& e) {
         emit Failed(QString::fromStdString(e.what()));
     }
-    event->accept();
+}
+
+void TDataGrid::keyPressEvent(QKeyEvent* event) {
+    const struct {
+        QKeySequence::StandardKey Keys;
+        EditCommand Command;
+    } keys[] = {{QKeySequence::Copy, EditCommand::Copy},
+                {QKeySequence::Cut, EditCommand::Cut},
+                {QKeySequence::Paste, EditCommand::Paste},
+                {QKeySequence::Delete, EditCommand::Delete}};
+    for (const auto& key : keys) {
+        if (event->matches(key.Keys)) {
+            Edit(key.Command);
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void TDataGrid::ShowHintOf(const QModelIndex& index) {

@@ -3,10 +3,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 #include "project/project_data.h"
+#include "ui/edit_menu.h"
 #include "ui/grid_model.h"
+
+class QUndoStack;
 
 namespace brenvale {
 
@@ -26,7 +30,9 @@ struct TGridSpec {
 
 // A table edited as text: a row-number column and the value columns. Besides the
 // row operations it copies the selected cells as tab-separated text, pastes tab-separated rows
-// (as a spreadsheet copies them) from the current cell, and clears the selected cells.
+// (as a spreadsheet copies them) from the current cell, and clears the selected cells. Every
+// change the user makes (a typed cell, paste, clear, cut, insert and delete row, a generated
+// table) is one step of the window's undo stack; loading a file writes past it.
 class TDataGrid : public QTableView {
     Q_OBJECT
 
@@ -36,11 +42,20 @@ class TDataGrid : public QTableView {
     TGridModel& Model() { return model_; }
     const TGridModel& Model() const { return model_; }
     std::vector<GridRow> Rows() const { return model_.Rows(); }
+    // Loading: the rows replace the grid's without an undo step.
     void SetRows(const std::vector<GridRow>& rows) { model_.SetRows(rows); }
-    // Every data row is emptied, then the rows are written from row 1; the grid keeps its
-    // number of rows, or grows to take them all (a grid shortened by Delete row gets back the
-    // rows they need).
+    // A generated table, one undo step: every data row is emptied, then the rows are written
+    // from row 1; the grid keeps its number of rows, or grows to take them all (a grid
+    // shortened by Delete row gets back the rows they need).
     void ReplaceRows(const std::vector<GridRow>& rows);
+
+    // The stack that takes the grid's undo steps (none: changes are not recorded).
+    void SetUndoStack(QUndoStack* stack) { undoStack_ = stack; }
+    QUndoStack* UndoStack() const { return undoStack_; }
+    // Makes the change one undo step named text (none when nothing changed).
+    void RecordChange(const QString& text, const std::function<void()>& change);
+    // An undo or redo step puts the cells back and the cursor where it was.
+    void RestoreCells(const std::vector<std::vector<std::string>>& cells, int row, int column);
     const std::vector<std::vector<std::string>>& Cells() const { return model_.Cells(); }
     void SetCells(const std::vector<std::vector<std::string>>& cells) { model_.SetCells(cells); }
     void WriteHeadings();
@@ -59,9 +74,12 @@ class TDataGrid : public QTableView {
 
     QString CopyText() const;  // the selected cells as tab-separated lines
     void CopySelection() const;
+    void CutSelection();
     void Paste(const QString& text);
     void PasteFromClipboard();
     void ClearSelectedCells();
+    // An Edit menu command or its key; a failure is reported through Failed.
+    void Edit(EditCommand command);
 
     // The status-bar hint of a column; empty for the row-number column.
     QString ColumnHint(int column) const;
@@ -70,20 +88,31 @@ class TDataGrid : public QTableView {
     void HintChanged(const QString& hint);
     // A keyboard command failed; the window shows the message.
     void Failed(const QString& message);
+    // An undo or redo step changed the grid.
+    void Restored();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
+    // A typed cell: one undo step.
+    void commitData(QWidget* editor) override;
 
   private:
+    // The changes themselves; the public commands record them as undo steps.
+    void InsertEmptyRow();
+    void RemoveCurrentRow();
+    void PasteText(const QString& text);
+    void ClearCells();
+
     int CurrentRow() const;
     int CurrentValueColumn() const;
     void ShowHintOf(const QModelIndex& index);
 
     TGridSpec spec_;
     TGridModel model_;
+    QUndoStack* undoStack_ = nullptr;
 };
 
 }  // namespace brenvale

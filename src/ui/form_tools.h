@@ -15,6 +15,9 @@ namespace brenvale {
 // The width of a field that holds a number.
 constexpr int NumberFieldWidth = 120;
 
+// The undo steps a window keeps of its tables.
+constexpr int UndoSteps = 200;
+
 // Runs a window command and hands the message of the error it raises to showError: one place
 // per command shows the error box, and the window stays as the command left it.
 void RunGuarded(const std::function<void()>& command,

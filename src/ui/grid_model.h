@@ -8,6 +8,9 @@
 
 namespace brenvale {
 
+// The value cells of a grid's rows, as typed.
+using GridCells = std::vector<std::vector<std::string>>;
+
 // The texts of one data grid: column 0 is the row number (fixed, not editable), the other
 // columns (one per heading after the first) the table's values as typed. Rows are numbered
 // from 1 by their position, so inserting or removing a row renumbers every row.

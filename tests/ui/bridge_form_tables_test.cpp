@@ -146,7 +146,8 @@ TEST_F(BridgeTablesTest, TheStepBoxDecidesWhatIsWritten) {
     } cases[] = {
         {std::nullopt, "", false, false},  // cancelled: nothing is written
         {"abc", "Input error", false, false},
-        {"0", "Step too small and generate more than 200 data points", true, false},
+        // Both tables or neither: a step too small leaves the roadway as it was too.
+        {"0", "Step too small and generate more than 200 data points", false, false},
         {"3", "", true, true},
     };
     for (const auto& c : cases) {

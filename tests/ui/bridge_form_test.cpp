@@ -26,7 +26,7 @@ const Rows ExampleDeck = {
 QStringList MenuTexts(QMenu* menu) {
     QStringList texts;
     for (QAction* item : menu->actions()) {
-        texts.append(item->isSeparator() ? "-" : item->text());
+        texts.append(item->isSeparator() ? "-" : VisibleText(item->text()));
     }
     return texts;
 }
@@ -39,7 +39,7 @@ TEST_F(BridgeFormTest, ShownModelessFromTheToolsMenuAndBothButtonsAsOneKeptWindo
     EXPECT_EQ(form.BridgeFileName(), "NONAME");
     auto* tools = Window().findChild<QMenu*>("Tools1");
     ASSERT_NE(tools, nullptr);
-    EXPECT_EQ(tools->title(), "Tools");
+    EXPECT_EQ(VisibleText(tools->title()), "Tools");
     EXPECT_TRUE(MenuTexts(tools).contains("Generate Bridge/Roadway Data"));
 
     form.close();
@@ -80,12 +80,11 @@ TEST_F(BridgeFormTest, ShownModelessFromTheToolsMenuAndBothButtonsAsOneKeptWindo
 
     QStringList menus;
     for (QAction* menu : form.menuBar()->actions()) {
-        menus.append(menu->text());
+        menus.append(VisibleText(menu->text()));
     }
-    EXPECT_EQ(menus, QStringList({"&File", "Generate"}));
-    EXPECT_EQ(
-        MenuTexts(form.findChild<QMenu*>("File1")),
-        QStringList({"&New", "&Open", "&Save", "Save &as", "-", "Import HECRAS", "-", "E&xit"}));
+    EXPECT_EQ(menus, QStringList({"File", "Edit", "Generate"}));
+    EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("File1")),
+              QStringList({"New", "Open", "Save", "Save as", "-", "Import HECRAS", "-", "Exit"}));
     EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("Generate1")),
               QStringList({"Graphic View", "Brenvale Input Data"}));
     for (const char* name : {"Button1", "Button3"}) {
@@ -308,6 +307,19 @@ TEST_F(BridgeFormTest, CellRangesCopyAndPasteAcrossTheDeckColumns) {
     EXPECT_EQ(deck->Model().CellText(2, 3), "2");
     deck->setCurrentIndex(deck->Model().index(499, 1));
     EXPECT_THROW(deck->Paste("1\n2\n"), BrenvaleError);
+}
+
+TEST_F(BridgeFormTest, CancelKeepsTheBridgeDataAndTheProgram) {
+    TypeRows(*FormGrid("StringGrid1"), {{"0", "1"}});
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Cancel, TDialogs::SaveChoice::Cancel,
+                            TDialogs::SaveChoice::Cancel, TDialogs::SaveChoice::Cancel};
+    FormAction("New1")->trigger();
+    FormAction("Open1")->trigger();
+    FormAction("ImportHECRAS1")->trigger();
+    EXPECT_FALSE(Window().close());
+    EXPECT_EQ(dialogs_.Questions.size(), 4u);
+    EXPECT_EQ(FilledRows(*FormGrid("StringGrid1")), (Rows{{"0", "1"}}));
+    EXPECT_TRUE(dialogs_.Messages.empty());
 }
 
 }  // namespace

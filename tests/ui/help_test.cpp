@@ -121,9 +121,9 @@ TEST_F(HelpTest, HelpMenuItemsOpenTheirPages) {
         Action(item.item)->trigger();
         EXPECT_EQ(OpenedPages(), QStringList(item.page)) << item.item;
     }
-    EXPECT_EQ(Action("Howtousehelp1")->text(), "How to use help");
-    EXPECT_EQ(Action("mnuBrenvaleScourIntro")->text(), "Brenvale2 Scour");
-    EXPECT_EQ(Action("About1")->text(), "About...");
+    EXPECT_EQ(VisibleText(Action("Howtousehelp1")->text()), "How to use help");
+    EXPECT_EQ(VisibleText(Action("mnuBrenvaleScourIntro")->text()), "Brenvale2 Scour");
+    EXPECT_EQ(VisibleText(Action("About1")->text()), "About...");
     EXPECT_TRUE(dialogs_.Messages.empty());
 }
 

@@ -42,10 +42,10 @@ class WindowPlotTest : public WindowTest {
 TEST_F(WindowPlotTest, DrawMenuGraphicTabAndToolBar) {
     auto* draw = Window().findChild<QMenu*>("Draw1");
     ASSERT_NE(draw, nullptr);
-    EXPECT_EQ(draw->title(), "&Draw");
+    EXPECT_EQ(VisibleText(draw->title()), "Draw");
     QStringList items;
     for (QAction* item : draw->actions()) {
-        items.append(item->text());
+        items.append(VisibleText(item->text()));
     }
     EXPECT_EQ(items, QStringList({"Tidal Basin Rating Curve", "Bridge Opening Rating Curve",
                                   "Plot Results"}));

@@ -96,10 +96,10 @@ TEST_F(MainWindowTest, MenusCarryTheStandardShortcuts) {
     EXPECT_EQ(Action("Open1")->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(Action("Save1")->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_EQ(Action("Saveas1")->text(), "Save &as");
-    EXPECT_EQ(Action("Saveas1")->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    EXPECT_EQ(Action("Saveas1")->shortcut(), QKeySequence("Ctrl+Shift+S"));
     EXPECT_EQ(Action("Exit1")->text(), "E&xit");
-    EXPECT_EQ(Action("Run1Click")->text(), "Brenvale");
-    EXPECT_EQ(Action("Run2Click")->text(), "Brenvale Scour");
+    EXPECT_EQ(VisibleText(Action("Run1Click")->text()), "Brenvale");
+    EXPECT_EQ(VisibleText(Action("Run2Click")->text()), "Brenvale Scour");
 }
 
 TEST_F(MainWindowTest, DefaultButtonsFillTheCoefficients) {

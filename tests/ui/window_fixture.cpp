@@ -135,4 +135,23 @@ Project ReadExample(const std::string& name) {
     return project;
 }
 
+QString VisibleText(const QString& text) {
+    QString visible;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;  // "&&" is a shown "&"
+        }
+        visible += text[i];
+    }
+    return visible;
+}
+
+QStringList VisibleTexts(const QStringList& texts) {
+    QStringList visible;
+    for (const QString& text : texts) {
+        visible.append(VisibleText(text));
+    }
+    return visible;
+}
+
 }  // namespace brenvale

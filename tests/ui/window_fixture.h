@@ -66,6 +66,11 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<TBrenvaleMain> window_;
 };
 
+// A menu or label text as the user reads it: without its Alt-key marks ("Save &as" reads
+// "Save as").
+QString VisibleText(const QString& text);
+QStringList VisibleTexts(const QStringList& texts);
+
 // A project file read into a project, as the command-line program reads it.
 Project ReadExample(const std::string& name);
 
