@@ -56,9 +56,11 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgra
     constantFlow_->setChecked(true);
     InputsToWindow();
     FieldEdit(InputField::VcSoil)->setEnabled(false);
+    UpdateFlowInputs();
 
-    resize(980, 720);
+    // The first size fits the screen's free area, leaving room for the window's frame.
     const QRect screen = this->screen()->availableGeometry();
+    resize(QSize(980, 720).boundedTo(screen.size() - QSize(16, 48)));
     move(screen.center() - rect().center());
 }
 
@@ -102,7 +104,10 @@ void TBrenvaleMain::SetCaption(const QString& caption) {
 }
 
 void TBrenvaleMain::Guarded(const std::function<void()>& command) {
-    RunGuarded(command, [this](const QString& message) { ShowError(message); });
+    RunGuarded(command, [this](const QString& message) {
+        ShowError(message);
+        ShowOffendingInput(message);
+    });
 }
 
 void TBrenvaleMain::ShowError(const QString& message) {

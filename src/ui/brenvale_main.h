@@ -212,8 +212,24 @@ class TBrenvaleMain : public QMainWindow {
     void ShowPageOf(QWidget* widget);
 
     // Errors and questions.
-    // The command, its error shown in the window's error box.
+    // The command, its error shown in the window's error box, and the input the error is
+    // about brought to the front.
     void Guarded(const std::function<void()>& command);
+    // The field or table cell a message names, shown on its tab with the cell selected.
+    void ShowOffendingInput(const QString& message);
+    struct TGridCell {
+        TDataGrid* Grid;
+        int Column;
+    };
+    TGridCell TableCellOf(InputField field) const;
+    TDataGrid* GridOfTable(const QString& table) const;
+    int FirstBadRow(const TDataGrid& grid, int column) const;
+    void SelectCell(TDataGrid* grid, int row, int column);
+    // The report of the "Output" tab is marked as not the last run's result until a run
+    // succeeds; partial tells whether the failed run wrote it.
+    void MarkReportCurrent(bool current, bool partial = false);
+    // The inputs the chosen flow option does not use are disabled.
+    void UpdateFlowInputs();
     void ShowError(const QString& message);
     bool Ask(const QString& question);
     // The file dialogs start in the project's folder, else in the last folder used.
@@ -238,6 +254,7 @@ class TBrenvaleMain : public QMainWindow {
     QWidget* projectTab_ = nullptr;
     QWidget* outputTab_ = nullptr;
     QPlainTextEdit* output_ = nullptr;
+    QLabel* staleReportBar_ = nullptr;
     QWidget* graphicTab_ = nullptr;
     TGPanel* gpanel_ = nullptr;
     QAction* exportPlotAction_ = nullptr;

@@ -1,6 +1,9 @@
 // The main window's ways to the bridge/roadway window: Tools > "Generate Bridge/Roadway Data"
 // and the "Bridge/Road Tool" buttons of the bridge opening and roadway tabs.
 
+#include <QScreen>
+#include <algorithm>
+
 #include "ui/brenvale_main.h"
 #include "ui/bridge_form.h"
 #include "ui/help.h"
@@ -26,6 +29,14 @@ void TBrenvaleMain::ShowBridgeForm() {
         bridgeForm_ = new TBridgeForm(dialogs_, place_, *roadwayGrid_, *bridgeGrid_, this);
         InstallHelpKey(bridgeForm_,
                        [this](const QString& keyword) { ShowHelpPage(keyword, bridgeForm_); });
+        // It first opens over the middle of the main window, inside the screen.
+        const QRect screen = this->screen()->availableGeometry();
+        bridgeForm_->resize(bridgeForm_->size().boundedTo(screen.size() - QSize(16, 48)));
+        QRect place = bridgeForm_->rect();
+        place.moveCenter(geometry().center());
+        place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() - place.width()));
+        place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() - place.height()));
+        bridgeForm_->move(place.topLeft());
     }
     bridgeForm_->ShowForm();
 }

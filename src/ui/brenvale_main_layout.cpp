@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -86,6 +87,17 @@ void TBrenvaleMain::BuildMenus() {
     BuildHelpMenu();
 }
 
+void TBrenvaleMain::UpdateFlowInputs() {
+    const bool constant = constantFlow_->isChecked();
+    FieldEdit(InputField::ConstantDischarge)->setEnabled(constant);
+    hydrographGrid_->setEnabled(!constant);
+    // Insert and Delete row; "Generate Hydrograph..." stays, since a generated hydrograph is
+    // what the other option is for.
+    for (const char* name : {"Button6", "Button7"}) {
+        findChild<QWidget*>(name)->setEnabled(!constant);
+    }
+}
+
 void TBrenvaleMain::ShowPageOf(QWidget* widget) {
     for (QWidget* page = widget; page != nullptr; page = page->parentWidget()) {
         if (pages_->indexOf(page) >= 0) {
@@ -117,6 +129,7 @@ QLineEdit* TBrenvaleMain::AddField(QGridLayout* layout, int row, int column, Inp
     edit->setObjectName(spec.Name);
     edit->setStatusTip(spec.Hint);
     SetHelpKeyword(edit, spec.HelpKeyword);
+    ShowHintWhileFocused(edit, statusBar());
     auto* label = new QLabel(spec.Label);
     label->setBuddy(edit);
     layout->addWidget(label, row, column);
@@ -198,8 +211,14 @@ TDataGrid* TBrenvaleMain::MakeGrid(const TGridSpec& spec) {
     grid->SetUndoStack(undoStack_);
     // An undone step shows the table it changed.
     connect(grid, &TDataGrid::Restored, this, [this, grid] { ShowPageOf(grid); });
+    // The bar is held by a guarded pointer: a grid losing the focus as the window closes
+    // must not reach a bar already gone.
     connect(grid, &TDataGrid::HintChanged, this,
-            [this](const QString& hint) { statusBar()->showMessage(hint); });
+            [bar = QPointer(statusBar())](const QString& hint) {
+                if (bar != nullptr) {
+                    bar->showMessage(hint);
+                }
+            });
     connect(grid, &TDataGrid::Failed, this, &TBrenvaleMain::ShowError);
     return grid;
 }
@@ -227,12 +246,11 @@ QWidget* TBrenvaleMain::GridWithButtons(TDataGrid* grid, QBoxLayout* buttons) {
     auto* holder = new QWidget;
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grid);
+    layout->addWidget(grid, 1);
     auto* column = new QVBoxLayout;
     column->addLayout(buttons);
     column->addStretch(1);
     layout->addLayout(column);
-    layout->addStretch(1);
     return holder;
 }
 
@@ -250,6 +268,7 @@ QWidget* TBrenvaleMain::BuildStreamFlowTab() {
     optionLayout->addWidget(constantFlow_);
     optionLayout->addWidget(givenHydrograph_);
     top->addWidget(option);
+    connect(constantFlow_, &QRadioButton::toggled, this, &TBrenvaleMain::UpdateFlowInputs);
     auto* discharge = new QGridLayout;
     AddField(discharge, 0, 0, InputField::ConstantDischarge)->setFixedWidth(NumberFieldWidth);
     top->addLayout(discharge);
@@ -335,10 +354,19 @@ QWidget* TBrenvaleMain::BuildOutputTab() {
     auto* page = new QWidget;
     page->setObjectName("TabSheet6");
     auto* layout = new QVBoxLayout(page);
+    staleReportBar_ = new QLabel;
+    staleReportBar_->setObjectName("ReportNotCurrent");
+    staleReportBar_->setWordWrap(true);
+    staleReportBar_->setStyleSheet(
+        "QLabel { background: #fff3cd; color: #664d03; border: 1px solid #e0c36c; padding: 4px; }");
+    staleReportBar_->hide();
+    layout->addWidget(staleReportBar_);
     output_ = new QPlainTextEdit;
     output_->setObjectName("Memo1");
     output_->setAccessibleName("Output");
     output_->setReadOnly(true);
+    // Read only, yet the keyboard moves through the report (Ctrl+Home, Ctrl+End, the arrows).
+    output_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     output_->setLineWrapMode(QPlainTextEdit::NoWrap);
     output_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     output_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -146,6 +146,7 @@ void TBrenvaleMain::ClearWindowProject() {
     // A new or opened project starts a history of its own.
     undoStack_->clear();
     output_->clear();
+    MarkReportCurrent(true);
     SetCaption(CaptionPrefix + ProjectFileName());
     WriteHeadings();
     pages_->setCurrentWidget(projectTab_);

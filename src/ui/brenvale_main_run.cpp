@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QLocale>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -46,14 +48,32 @@ void TBrenvaleMain::RunCommandClick(bool scour) {
             RunCommand(project, scour, info, writer);
         });
         ShowReport(writer);
+        MarkReportCurrent(true);
         pages_->setCurrentWidget(outputTab_);
     } catch (const std::exception& e) {
         // A run that failed before it began its report leaves the page as it was.
-        if (!writer.Lines().empty()) {
+        const bool partial = !writer.Lines().empty();
+        if (partial) {
             ShowReport(writer);
         }
-        ShowError(QString::fromStdString(e.what()));
+        MarkReportCurrent(false, partial);
+        const QString message = QString::fromStdString(e.what());
+        ShowError(message);
+        ShowOffendingInput(message);
     }
+}
+
+void TBrenvaleMain::MarkReportCurrent(bool current, bool partial) {
+    staleReportBar_->setText(partial ? "Not current: the last run failed. The report stops "
+                                       "where it failed; correct the input and run again."
+                                     : "Not current: the last run failed. The report below is "
+                                       "from the previous run.");
+    staleReportBar_->setVisible(!current);
+    QPalette palette = output_->palette();
+    palette.setColor(QPalette::Text, current ? QGuiApplication::palette().color(QPalette::Text)
+                                             : QGuiApplication::palette().color(QPalette::Disabled,
+                                                                                QPalette::Text));
+    output_->setPalette(palette);
 }
 
 // The page is filled once: a long run would take seconds line by line.

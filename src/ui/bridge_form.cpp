@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -85,8 +86,14 @@ TDataGrid* TBridgeForm::MakeGrid(const TGridSpec& spec) {
     // An undone step shows the table it changed.
     connect(grid, &TDataGrid::Restored, this,
             [this, grid] { pages_->setCurrentWidget(PageOf(grid)); });
+    // The bar is held by a guarded pointer: a grid losing the focus as the window closes
+    // must not reach a bar already gone.
     connect(grid, &TDataGrid::HintChanged, this,
-            [this](const QString& hint) { statusBar()->showMessage(hint); });
+            [bar = QPointer(statusBar())](const QString& hint) {
+                if (bar != nullptr) {
+                    bar->showMessage(hint);
+                }
+            });
     connect(grid, &TDataGrid::Failed, this, &TBridgeForm::ShowError);
     return grid;
 }
@@ -104,13 +111,12 @@ QWidget* TBridgeForm::BuildPage(const char* name, TDataGrid* grid, QPushButton* 
     auto* page = new QWidget;
     page->setObjectName(name);
     auto* layout = new QHBoxLayout(page);
-    layout->addWidget(grid);
+    layout->addWidget(grid, 1);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(insert);
     buttons->addWidget(remove);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    layout->addStretch(1);
     return page;
 }
 

@@ -137,13 +137,8 @@ TDataGrid::TDataGrid(const TGridSpec& spec, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
-    // Wide enough for the columns and the vertical scroll bar.
-    int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 2;
     for (int column = 0; column < model_.columnCount(); ++column) {
-        const int columnWidth =
-            column < static_cast<int>(spec.ColumnWidths.size()) ? spec.ColumnWidths[column] : 100;
-        setColumnWidth(column, columnWidth);
-        width += columnWidth;
+        setColumnWidth(column, SpecColumnWidth(column));
     }
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -151,8 +146,54 @@ TDataGrid::TDataGrid(const TGridSpec& spec, QWidget* parent)
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(true);
     setMouseTracking(true);
-    setMinimumWidth(width);
-    setMaximumWidth(width);
+    SetFillsWidth(true);
+}
+
+int TDataGrid::SpecColumnWidth(int column) const {
+    return column < static_cast<int>(spec_.ColumnWidths.size()) ? spec_.ColumnWidths[column] : 100;
+}
+
+void TDataGrid::SetFillsWidth(bool fills) {
+    fillsWidth_ = fills;
+    // Wide enough for the columns and the vertical scroll bar.
+    int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth() + 2;
+    for (int column = 0; column < model_.columnCount(); ++column) {
+        setColumnWidth(column, SpecColumnWidth(column));
+        width += SpecColumnWidth(column);
+    }
+    setMinimumWidth(fills ? SpecColumnWidth(0) * model_.columnCount() : width);
+    setMaximumWidth(fills ? QWIDGETSIZE_MAX : width);
+    setSizePolicy(fills ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Expanding);
+    SpreadColumns();
+}
+
+// The value columns share the width beside the row numbers in the ratio of their own widths;
+// the user may still drag a column wider until the grid's width changes.
+void TDataGrid::SpreadColumns() {
+    if (!fillsWidth_) {
+        return;
+    }
+    const int free = viewport()->width() - SpecColumnWidth(0);
+    int total = 0;
+    for (int column = 1; column < model_.columnCount(); ++column) {
+        total += SpecColumnWidth(column);
+    }
+    if (free <= total) {
+        return;
+    }
+    int given = 0;
+    for (int column = 1; column < model_.columnCount(); ++column) {
+        const int share = column + 1 == model_.columnCount()
+                              ? free - given
+                              : free * SpecColumnWidth(column) / total;
+        setColumnWidth(column, share);
+        given += share;
+    }
+}
+
+void TDataGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    SpreadColumns();
 }
 
 void TDataGrid::WriteHeadings() {
@@ -373,6 +414,14 @@ void TDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
 void TDataGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     ShowHintOf(currentIndex());
+}
+
+void TDataGrid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    // The cell editor taking the focus is still this grid.
+    if (!isAncestorOf(QApplication::focusWidget())) {
+        emit HintChanged(QString());
+    }
 }
 
 }  // namespace brenvale

@@ -84,6 +84,11 @@ class TDataGrid : public QTableView {
     // The status-bar hint of a column; empty for the row-number column.
     QString ColumnHint(int column) const;
 
+    // Whether the value columns share the grid's whole width (the grid then takes the width
+    // its window gives it), or keep their own widths in a grid just wide enough for them.
+    void SetFillsWidth(bool fills);
+    bool FillsWidth() const { return fillsWidth_; }
+
   signals:
     void HintChanged(const QString& hint);
     // A keyboard command failed; the window shows the message.
@@ -96,6 +101,8 @@ class TDataGrid : public QTableView {
     void mouseMoveEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // A typed cell: one undo step.
     void commitData(QWidget* editor) override;
 
@@ -109,10 +116,13 @@ class TDataGrid : public QTableView {
     int CurrentRow() const;
     int CurrentValueColumn() const;
     void ShowHintOf(const QModelIndex& index);
+    int SpecColumnWidth(int column) const;
+    void SpreadColumns();
 
     TGridSpec spec_;
     TGridModel model_;
     QUndoStack* undoStack_ = nullptr;
+    bool fillsWidth_ = false;
 };
 
 }  // namespace brenvale

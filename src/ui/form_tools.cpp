@@ -1,9 +1,12 @@
 #include "ui/form_tools.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QString>
 #include <exception>
 
@@ -16,6 +19,37 @@ void RunGuarded(const std::function<void()>& command,
     } catch (const std::exception& e) {
         showError(QString::fromStdString(e.what()));
     }
+}
+
+namespace {
+
+class TFocusHint : public QObject {
+  public:
+    TFocusHint(QWidget* field, QStatusBar* bar) : QObject(field), bar_(bar) {}
+
+    // The bar may go first as the window closes.
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (bar_ == nullptr) {
+            return false;
+        }
+        if (event->type() == QEvent::FocusIn) {
+            bar_->showMessage(static_cast<QWidget*>(watched)->statusTip());
+        } else if (event->type() == QEvent::FocusOut) {
+            bar_->clearMessage();
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QStatusBar> bar_;
+};
+
+}  // namespace
+
+void ShowHintWhileFocused(QWidget* field, QStatusBar* bar) {
+    field->installEventFilter(new TFocusHint(field, bar));
 }
 
 QPushButton* MakeButton(const char* name, const char* text) {

@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStatusBar;
 class QString;
 class QWidget;
 
@@ -34,6 +35,10 @@ QLineEdit* MakeNumberField(const char* name);
 
 // A label whose buddy is the field, so that a click on it or its accelerator reaches the field.
 QLabel* MakeLabel(const char* text, QWidget* buddy);
+
+// The field's hint stands in the status bar while the field has the keyboard focus and is
+// cleared when the focus leaves it.
+void ShowHintWhileFocused(QWidget* field, QStatusBar* bar);
 
 // Shows a kept modeless dialog (again) and brings it to the front.
 void ShowModeless(QWidget* dialog);

@@ -41,6 +41,10 @@ QVariant TGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         return CellText(row, index.column());
     }
+    // Numbers line up at their right end, as in a spreadsheet.
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
     return {};
 }
 

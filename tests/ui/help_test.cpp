@@ -64,6 +64,8 @@ TEST_F(HelpTest, F1OpensThePageOfTheFocusedField) {
     };
     for (const auto& c : controls) {
         help_.Urls.clear();
+        // The constant discharge and the hydrograph grid take the focus with their option only.
+        Button(QString(c.control) == "StringGrid3" ? "RadioButton4" : "RadioButton3")->click();
         auto* control = Window().findChild<QWidget*>(c.control);
         ASSERT_NE(control, nullptr) << c.control;
         // A control on another tab gets the focus only when its tab shows.

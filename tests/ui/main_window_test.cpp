@@ -45,8 +45,9 @@ TEST_F(MainWindowTest, AFreshWindowShowsTheDefaultProject) {
     for (const auto& grid : grids) {
         EXPECT_EQ(Grid(grid.name)->Model().rowCount(), grid.rows) << grid.name;
     }
-    EXPECT_EQ(Grid("StringGrid3")->columnWidth(1), 148);
-    EXPECT_EQ(Grid("StringGrid1")->columnWidth(2), 213);
+    // The value columns share the window's width, never narrower than their own widths.
+    EXPECT_GE(Grid("StringGrid3")->columnWidth(1), 148);
+    EXPECT_GE(Grid("StringGrid1")->columnWidth(2), 213);
     auto* pages = window.findChild<QTabWidget*>("PageControl1");
     ASSERT_NE(pages, nullptr);
     QStringList tabs;
