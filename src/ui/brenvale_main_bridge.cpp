@@ -25,20 +25,23 @@ void TBrenvaleMain::Button10Click() {
 // The window is modeless: the main window stays usable while it is open. It fills the main
 // window's roadway and bridge opening grids.
 void TBrenvaleMain::ShowBridgeForm() {
-    if (bridgeForm_ == nullptr) {
+    const bool first = bridgeForm_ == nullptr;
+    if (first) {
         bridgeForm_ = new TBridgeForm(dialogs_, place_, *roadwayGrid_, *bridgeGrid_, this);
         InstallHelpKey(bridgeForm_,
                        [this](const QString& keyword) { ShowHelpPage(keyword, bridgeForm_); });
+    }
+    bridgeForm_->ShowForm();
+    if (first) {
         // It first opens over the middle of the main window, inside the screen.
         const QRect screen = this->screen()->availableGeometry();
         bridgeForm_->resize(bridgeForm_->size().boundedTo(screen.size() - QSize(16, 48)));
-        QRect place = bridgeForm_->rect();
-        place.moveCenter(geometry().center());
+        QRect place = bridgeForm_->frameGeometry();
+        place.moveCenter(frameGeometry().center());
         place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() - place.width()));
         place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() - place.height()));
         bridgeForm_->move(place.topLeft());
     }
-    bridgeForm_->ShowForm();
 }
 
 }  // namespace brenvale

@@ -29,7 +29,7 @@ void TBrenvaleMain::BuildPrintItems() {
     preview->setObjectName("Print1");
     connect(preview, &QAction::triggered, this, &TBrenvaleMain::Print1Click);
     fileMenu_->insertAction(exitAction_, preview);
-    auto* exportPdf = new QAction("Export Report as PDF...", this);
+    auto* exportPdf = new QAction("Export &Report as PDF...", this);
     exportPdf->setObjectName("ExportReportPdf1");
     connect(exportPdf, &QAction::triggered, this, &TBrenvaleMain::ExportReportPdf1Click);
     fileMenu_->insertAction(exitAction_, exportPdf);

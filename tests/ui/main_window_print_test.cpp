@@ -87,7 +87,7 @@ TEST_F(WindowPrintTest, FileMenuHoldsPreviewAndExportAboveExit) {
     EXPECT_EQ(items[exit - 2], "Print1");
     EXPECT_EQ(items[exit - 1], "ExportReportPdf1");
     EXPECT_EQ(Action("Print1")->text(), "&Print Preview");
-    EXPECT_EQ(Action("ExportReportPdf1")->text(), "Export Report as PDF...");
+    EXPECT_EQ(VisibleText(Action("ExportReportPdf1")->text()), "Export Report as PDF...");
 }
 
 TEST_F(WindowPrintTest, PreviewIsPortraitAfterRoutingAndLandscapeAfterScour) {
