@@ -11,6 +11,15 @@ using TColor = std::uint32_t;
 inline constexpr TColor RgbColor(int r, int g, int b) {
     return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
 }
+// The named colours of the drawings.
+inline constexpr TColor Red = RgbColor(255, 0, 0);
+inline constexpr TColor Green = RgbColor(0, 255, 0);
+inline constexpr TColor Cyan = RgbColor(0, 255, 255);
+inline constexpr TColor Yellow = RgbColor(255, 255, 0);
+inline constexpr TColor White = RgbColor(255, 255, 255);
+inline constexpr TColor Grey = RgbColor(128, 128, 128);
+inline constexpr TColor Silver = RgbColor(192, 192, 192);
+
 inline constexpr int RedOf(TColor c) {
     return static_cast<int>(c & 0xFF);
 }

@@ -13,9 +13,6 @@ namespace brenvale {
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Red = 255;
-constexpr TColor Grey = 8421504;
 constexpr int CrossingLayer = 1;
 
 void AddCrossingLine(TDrawing& drawing, double x1, double y1, double x2, double y2) {

@@ -31,11 +31,6 @@ constexpr std::array<const char*, 18> DxfLinetypeNames = {
 constexpr std::array<const char*, 6> AxisLinetypeNames = {"CONTINUOUS", "HIDDEN", "DASHDOT",
                                                           "DASHED",     "DOT",    "SHTCEN"};
 
-constexpr TColor Cyan = 0xFFFF00;
-constexpr TColor Silver = 0xC0C0C0;
-constexpr TColor Green = 0x00FF00;
-constexpr TColor Red = 255;
-
 }  // namespace
 
 const NamedLayer* FindNamedLayer(int layer) {

@@ -18,11 +18,6 @@ namespace brenvale {
 
 namespace {
 
-constexpr TColor Red = 255;
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Cyan = 0xFFFF00;
-constexpr TColor Grey = 0x808080;
-constexpr TColor Green = 0x00FF00;
 constexpr int PlotLayer = 1;
 
 // The smallest multiple of the step not below the value.

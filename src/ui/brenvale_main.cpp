@@ -86,6 +86,7 @@ bool TBrenvaleMain::FormCreate() {
 
 void TBrenvaleMain::Initialise() {
     recentFiles_->Load(place_.SettingsFile);
+    LoadViewSettings();
     project_.FileName = "NONAME";
     WriteHeadings();
     pages_->setCurrentWidget(projectTab_);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/plots.h"
+#include "graphics/table_preview.h"
 #include "project/project.h"
 #include "ui/dialogs.h"
 #include "ui/file_dialogs.h"
@@ -40,6 +41,7 @@ class TMruMenu;
 class TOrificeForm;
 class TPreviewForm;
 class TPrinterAccess;
+class TTablePreview;
 class TTR20Form;
 struct TGridSpec;
 
@@ -166,7 +168,13 @@ class TBrenvaleMain : public QMainWindow {
     TDataGrid* MakeGrid(const TGridSpec& spec);
     QBoxLayout* RowButtons(TDataGrid* grid, const char* insertName, const char* insertText,
                            const char* deleteName, const char* deleteText);
-    QWidget* GridWithButtons(TDataGrid* grid, QBoxLayout* buttons);
+    // The grid, its buttons and its live preview in a row.
+    QWidget* GridWithButtons(TDataGrid* grid, QBoxLayout* buttons, PreviewTable table);
+    TTablePreview* AddPreview(TDataGrid* grid, PreviewTable table, QBoxLayout* row);
+    void BuildViewMenu();
+    // The View menu's choices as the settings file holds them.
+    void LoadViewSettings();
+    void SetPreviewsShown(bool shown);
 
     // Initialisation after the disclaimer.
     void Initialise();
@@ -272,6 +280,13 @@ class TBrenvaleMain : public QMainWindow {
     TDataGrid* basinGrid_ = nullptr;
     TDataGrid* bridgeGrid_ = nullptr;
     TDataGrid* roadwayGrid_ = nullptr;
+    struct TPreviewedGrid {
+        TDataGrid* Grid;
+        TTablePreview* Preview;
+        QBoxLayout* Row;
+    };
+    std::vector<TPreviewedGrid> previews_;
+    QAction* previewsAction_ = nullptr;
 
     // The "Project Data" tab's button row and the button columns beside the hydrograph, bridge
     // and roadway grids.

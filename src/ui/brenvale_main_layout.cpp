@@ -70,6 +70,7 @@ void TBrenvaleMain::BuildMenus() {
     exitAction_ = addFileItem("Exit1", "E&xit", QKeySequence::Quit, &TBrenvaleMain::Exit1Click);
 
     AddEditMenu(menuBar(), *undoStack_, this);
+    BuildViewMenu();
 
     // The menus' Alt keys leave the field labels' letters alone; Alt+R is the Draw menu's.
     runMenu_ = menuBar()->addMenu("R&un");
@@ -242,7 +243,7 @@ QBoxLayout* TBrenvaleMain::RowButtons(TDataGrid* grid, const char* insertName,
     return buttons;
 }
 
-QWidget* TBrenvaleMain::GridWithButtons(TDataGrid* grid, QBoxLayout* buttons) {
+QWidget* TBrenvaleMain::GridWithButtons(TDataGrid* grid, QBoxLayout* buttons, PreviewTable table) {
     auto* holder = new QWidget;
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -251,6 +252,7 @@ QWidget* TBrenvaleMain::GridWithButtons(TDataGrid* grid, QBoxLayout* buttons) {
     column->addLayout(buttons);
     column->addStretch(1);
     layout->addLayout(column);
+    AddPreview(grid, table, layout);
     return holder;
 }
 
@@ -284,7 +286,8 @@ QWidget* TBrenvaleMain::BuildStreamFlowTab() {
     QPushButton* generate = MakeButton("Button5", "Generate Hydrograph...");
     connect(generate, &QPushButton::clicked, this, &TBrenvaleMain::Button5Click);
     hydrographButtons_->addWidget(generate);
-    hydrographLayout->addWidget(GridWithButtons(hydrographGrid_, hydrographButtons_));
+    hydrographLayout->addWidget(
+        GridWithButtons(hydrographGrid_, hydrographButtons_, PreviewTable::Hydrograph));
     outer->addWidget(hydrograph, 1);
     return page;
 }
@@ -297,9 +300,11 @@ QWidget* TBrenvaleMain::BuildBasinTab() {
         "Upstream tidal basin surface area rating table. Input as elevation-area pairs in "
         "ascending order"));
     basinGrid_ = MakeGrid(GridSpecOf(GridKind::Basin));
-    outer->addWidget(GridWithButtons(basinGrid_, RowButtons(basinGrid_, "Button1", "Insert row",
-                                                            "Button2", "Delete row")),
-                     1);
+    outer->addWidget(
+        GridWithButtons(basinGrid_,
+                        RowButtons(basinGrid_, "Button1", "Insert row", "Button2", "Delete row"),
+                        PreviewTable::Basin),
+        1);
     return page;
 }
 
@@ -322,7 +327,7 @@ QWidget* TBrenvaleMain::BuildBridgeTab() {
     QPushButton* bridgeTool = MakeButton("Button9", "Bridge/Road Tool");
     connect(bridgeTool, &QPushButton::clicked, this, &TBrenvaleMain::Button9Click);
     bridgeButtons_->addWidget(bridgeTool);
-    outer->addWidget(GridWithButtons(bridgeGrid_, bridgeButtons_), 1);
+    outer->addWidget(GridWithButtons(bridgeGrid_, bridgeButtons_, PreviewTable::BridgeOpening), 1);
     return page;
 }
 
@@ -345,7 +350,7 @@ QWidget* TBrenvaleMain::BuildRoadwayTab() {
     QPushButton* roadwayTool = MakeButton("Button10", "Bridge/Road Tool");
     connect(roadwayTool, &QPushButton::clicked, this, &TBrenvaleMain::Button10Click);
     roadwayButtons_->addWidget(roadwayTool);
-    profileLayout->addWidget(GridWithButtons(roadwayGrid_, roadwayButtons_));
+    profileLayout->addWidget(GridWithButtons(roadwayGrid_, roadwayButtons_, PreviewTable::Roadway));
     outer->addWidget(profile, 1);
     return page;
 }

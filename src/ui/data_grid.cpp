@@ -348,6 +348,25 @@ void TDataGrid::ClearCells() {
     }
 }
 
+QString TDataGrid::RowDescription(int row) const {
+    QStringList cells;
+    for (int column = 1; column < model_.columnCount(); ++column) {
+        cells.append(model_.CellText(row - 1, column).trimmed());
+    }
+    return "Row " + QString::number(row) + ": " + cells.join("   ");
+}
+
+void TDataGrid::SelectRow(int row) {
+    if (row < 1 || row > model_.rowCount()) {
+        return;
+    }
+    const QModelIndex first = model_.index(row - 1, 1);
+    setCurrentIndex(first);
+    selectionModel()->select(QItemSelection(first, model_.index(row - 1, model_.columnCount() - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+    scrollTo(first);
+}
+
 QString TDataGrid::ColumnHint(int column) const {
     if (column < 1 || column > spec_.ColumnHints.size()) {
         return {};

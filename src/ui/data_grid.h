@@ -81,6 +81,11 @@ class TDataGrid : public QTableView {
     // An Edit menu command or its key; a failure is reported through Failed.
     void Edit(EditCommand command);
 
+    // "Row N: " and the row's cells, for the status bar.
+    QString RowDescription(int row) const;
+    // Makes a row (from 1) current and selects its cells.
+    void SelectRow(int row);
+
     // The status-bar hint of a column; empty for the row-number column.
     QString ColumnHint(int column) const;
 

@@ -1,5 +1,6 @@
 #include "ui/settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -26,6 +27,23 @@ bool SettingsFileUsable(const QString& settingsFile) {
     // QFileInfo follows a symbolic link to what it names.
     const QFileInfo info(settingsFile);
     return !info.exists() || info.isFile();
+}
+
+bool ViewSetting(const QString& settingsFile, const QString& key) {
+    if (!SettingsFileUsable(settingsFile)) {
+        return true;
+    }
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    return settings.value("View/" + key, true).toBool();
+}
+
+void SaveViewSetting(const QString& settingsFile, const QString& key, bool shown) {
+    if (!SettingsFileUsable(settingsFile)) {
+        return;
+    }
+    QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    settings.setValue("View/" + key, shown);
 }
 
 QString ExternalSetting(const QString& settingsFile) {

@@ -9,6 +9,11 @@ namespace brenvale {
 // file (a FIFO or a device would block the program or never end).
 bool SettingsFileUsable(const QString& settingsFile);
 
+// A View menu choice of section "View" (true when the file or key is missing), and writing it
+// back; neither reads nor writes a settings file that is not a regular file.
+bool ViewSetting(const QString& settingsFile, const QString& key);
+void SaveViewSetting(const QString& settingsFile, const QString& key, bool shown);
+
 // The "External" key of section "Brenvale_External"; "false" when the file or key is missing.
 // The program never writes it.
 QString ExternalSetting(const QString& settingsFile);

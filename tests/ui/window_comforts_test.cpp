@@ -191,8 +191,14 @@ TEST_F(WindowComfortsTest, TheWindowsFitTheScreenAndTheColumnsItsWidth) {
     const QPoint offset = Form().geometry().center() - Window().geometry().center();
     EXPECT_LE(offset.manhattanLength(), 2);
 
+    // With the table previews shown the grid keeps its columns' widths; hidden, the columns
+    // share the window's width.
     TDataGrid* basin = Grid("StringGrid1");
     Pages()->setCurrentIndex(2);
+    EXPECT_EQ(basin->columnWidth(1), 205);
+    EXPECT_EQ(basin->columnWidth(2), 213);
+    Action("TablePreviews1")->trigger();
+    QApplication::processEvents();
     const int narrow = basin->columnWidth(1) + basin->columnWidth(2);
     Window().resize(Window().width() + 200, Window().height());
     QApplication::processEvents();

@@ -1,0 +1,61 @@
+// The live plots beside the main window's tables and the View menu that shows or hides them.
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "ui/brenvale_main.h"
+#include "ui/data_grid.h"
+#include "ui/settings.h"
+#include "ui/table_preview.h"
+
+namespace brenvale {
+
+namespace {
+
+const char* const PreviewsKey = "TablePreviews";
+
+}  // namespace
+
+TTablePreview* TBrenvaleMain::AddPreview(TDataGrid* grid, PreviewTable table, QBoxLayout* row) {
+    auto* preview = new TTablePreview(grid->objectName() + "Preview", [grid, table](int w, int h) {
+        return DrawTablePreview(table, grid->Rows(), w, h);
+    });
+    ConnectPreview(grid, preview, statusBar());
+    row->addWidget(preview, 1);
+    previews_.push_back({grid, preview, row});
+    return preview;
+}
+
+void TBrenvaleMain::BuildViewMenu() {
+    QMenu* view = menuBar()->addMenu("V&iew");
+    view->setObjectName("View1");
+    previewsAction_ = view->addAction("Table &Previews");
+    previewsAction_->setObjectName("TablePreviews1");
+    previewsAction_->setCheckable(true);
+    previewsAction_->setChecked(true);
+    connect(previewsAction_, &QAction::triggered, this, [this](bool shown) {
+        SetPreviewsShown(shown);
+        SaveViewSetting(place_.SettingsFile, PreviewsKey, shown);
+    });
+}
+
+void TBrenvaleMain::LoadViewSettings() {
+    const bool shown = ViewSetting(place_.SettingsFile, PreviewsKey);
+    previewsAction_->setChecked(shown);
+    SetPreviewsShown(shown);
+}
+
+// Shown, the previews take the free width and the grids keep their columns' widths; hidden,
+// the grids take the width.
+void TBrenvaleMain::SetPreviewsShown(bool shown) {
+    for (const TPreviewedGrid& previewed : previews_) {
+        previewed.Preview->setVisible(shown);
+        previewed.Grid->SetFillsWidth(!shown);
+        previewed.Row->setStretchFactor(previewed.Grid, shown ? 0 : 1);
+    }
+}
+
+}  // namespace brenvale
