@@ -13,12 +13,6 @@
 
 namespace brenvale {
 
-namespace {
-
-const char* const PreviewsKey = "TablePreviews";
-
-}  // namespace
-
 TTablePreview* TBrenvaleMain::AddPreview(TDataGrid* grid, PreviewTable table, QBoxLayout* row) {
     auto* preview = new TTablePreview(grid->objectName() + "Preview", [grid, table](int w, int h) {
         return DrawTablePreview(table, grid->Rows(), w, h);
@@ -32,20 +26,13 @@ TTablePreview* TBrenvaleMain::AddPreview(TDataGrid* grid, PreviewTable table, QB
 void TBrenvaleMain::BuildViewMenu() {
     QMenu* view = menuBar()->addMenu("V&iew");
     view->setObjectName("View1");
-    previewsAction_ = view->addAction("Table &Previews");
-    previewsAction_->setObjectName("TablePreviews1");
-    previewsAction_->setCheckable(true);
-    previewsAction_->setChecked(true);
-    connect(previewsAction_, &QAction::triggered, this, [this](bool shown) {
-        SetPreviewsShown(shown);
-        SaveViewSetting(place_.SettingsFile, PreviewsKey, shown);
-    });
+    previewsAction_ =
+        AddViewChoice(view, "TablePreviews1", "Table &Previews", place_.SettingsFile,
+                      "TablePreviews", [this](bool shown) { SetPreviewsShown(shown); });
 }
 
 void TBrenvaleMain::LoadViewSettings() {
-    const bool shown = ViewSetting(place_.SettingsFile, PreviewsKey);
-    previewsAction_->setChecked(shown);
-    SetPreviewsShown(shown);
+    SetPreviewsShown(previewsAction_->isChecked());
 }
 
 // Shown, the previews take the free width and the grids keep their columns' widths; hidden,

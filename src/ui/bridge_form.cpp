@@ -17,6 +17,8 @@
 #include "ui/edit_menu.h"
 #include "ui/form_tools.h"
 #include "ui/grid_specs.h"
+#include "ui/settings.h"
+#include "ui/table_preview.h"
 
 namespace brenvale {
 
@@ -38,17 +40,18 @@ TBridgeForm::TBridgeForm(TDialogs& dialogs, const TProgramPlace& place, TDataGri
     deckGrid_ = MakeGrid(GridSpecOf(GridKind::Deck));
     sectionPage_ = BuildPage("TabSheet1", sectionGrid_,
                              RowButton("Button1", "Insert Row", &TBridgeForm::Button1Click),
-                             RowButton("Button2", "Delete Row", &TBridgeForm::Button2Click));
+                             RowButton("Button2", "Delete Row", &TBridgeForm::Button2Click), false);
     pages_->addTab(sectionPage_, "Stream Section");
     deckPage_ = BuildPage("TabSheet2", deckGrid_,
                           RowButton("Button3", "Insert Row", &TBridgeForm::Button3Click),
-                          RowButton("Button4", "Delete Row", &TBridgeForm::Button4Click));
+                          RowButton("Button4", "Delete Row", &TBridgeForm::Button4Click), true);
     pages_->addTab(deckPage_, "Bridge Deck");
     graphicPage_ = BuildGraphicPage();
     pages_->addTab(graphicPage_, "Graphic");
     setCentralWidget(pages_);
     statusBar()->setObjectName("MyStatusBar1");
-    resize(720, 560);
+    // Wide enough for the deck's grid and a preview beside it.
+    resize(860, 560);
     FormCreate();
 }
 
@@ -73,6 +76,12 @@ void TBridgeForm::BuildMenus() {
     addItem(file, "Exit1", "E&xit", &TBridgeForm::Exit1Click);
 
     AddEditMenu(menuBar(), *undoStack_, this);
+
+    QMenu* view = menuBar()->addMenu("V&iew");
+    view->setObjectName("View1");
+    previewsAction_ =
+        AddViewChoice(view, "TablePreviews1", "Table &Previews", place_.SettingsFile,
+                      "BridgeTablePreviews", [this](bool shown) { SetPreviewsShown(shown); });
 
     QMenu* generate = menuBar()->addMenu("&Generate");
     generate->setObjectName("Generate1");
@@ -105,9 +114,10 @@ QPushButton* TBridgeForm::RowButton(const char* name, const char* text,
     return button;
 }
 
-// A page: the grid with its Insert Row and Delete Row buttons beside it.
+// A page: the grid with its Insert Row and Delete Row buttons beside it, and the crossing's
+// preview, whose hover and clicks are about the page's grid.
 QWidget* TBridgeForm::BuildPage(const char* name, TDataGrid* grid, QPushButton* insert,
-                                QPushButton* remove) {
+                                QPushButton* remove, bool deck) {
     auto* page = new QWidget;
     page->setObjectName(name);
     auto* layout = new QHBoxLayout(page);
@@ -117,10 +127,33 @@ QWidget* TBridgeForm::BuildPage(const char* name, TDataGrid* grid, QPushButton* 
     buttons->addWidget(remove);
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    auto* preview = new TTablePreview(grid->objectName() + "Preview", [this, deck](int w, int h) {
+        return DrawCrossingPreview(CellTexts(), deck, w, h);
+    });
+    ConnectPreview(grid, preview, statusBar());
+    // The crossing is both tables.
+    TDataGrid* other = deck ? sectionGrid_ : deckGrid_;
+    connect(&other->Model(), &TGridModel::dataChanged, preview, &TTablePreview::Invalidate);
+    connect(&other->Model(), &TGridModel::modelReset, preview, &TTablePreview::Invalidate);
+    connect(&other->Model(), &TGridModel::rowsInserted, preview, &TTablePreview::Invalidate);
+    connect(&other->Model(), &TGridModel::rowsRemoved, preview, &TTablePreview::Invalidate);
+    layout->addWidget(preview, 1);
+    previews_.push_back({grid, preview, layout});
     return page;
 }
 
+// Shown, the previews take the free width and the grids keep their columns' widths; hidden,
+// the grids take the width.
+void TBridgeForm::SetPreviewsShown(bool shown) {
+    for (const TPreviewedGrid& previewed : previews_) {
+        previewed.Preview->setVisible(shown);
+        previewed.Grid->SetFillsWidth(!shown);
+        previewed.Row->setStretchFactor(previewed.Grid, shown ? 0 : 1);
+    }
+}
+
 void TBridgeForm::FormCreate() {
+    SetPreviewsShown(previewsAction_->isChecked());
     bridgeFileName_ = "NONAME";
     InitGridHeadings();
     ShowSectionPage();
@@ -174,6 +207,10 @@ void TBridgeForm::Button4Click() {
 BridgeRoadwayTexts TBridgeForm::GridTexts() {
     sectionGrid_->CommitEdit();
     deckGrid_->CommitEdit();
+    return CellTexts();
+}
+
+BridgeRoadwayTexts TBridgeForm::CellTexts() const {
     BridgeRoadwayTexts texts;
     for (const std::vector<std::string>& row : sectionGrid_->Cells()) {
         texts.Section.push_back({row[0], row[1]});

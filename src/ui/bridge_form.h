@@ -11,6 +11,8 @@
 #include "ui/file_dialogs.h"
 #include "ui/program_place.h"
 
+class QAction;
+class QBoxLayout;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -22,6 +24,7 @@ class TDataGrid;
 class TGPanel;
 class THECRasGeometry;
 class THecRasStaForm;
+class TTablePreview;
 struct TGridSpec;
 
 // The bridge/roadway window: a stream cross-section and a bridge deck, typed in, read from
@@ -85,7 +88,11 @@ class TBridgeForm : public QMainWindow {
   private:
     void BuildMenus();
     QPushButton* RowButton(const char* name, const char* text, void (TBridgeForm::*handler)());
-    QWidget* BuildPage(const char* name, TDataGrid* grid, QPushButton* insert, QPushButton* remove);
+    QWidget* BuildPage(const char* name, TDataGrid* grid, QPushButton* insert, QPushButton* remove,
+                       bool deck);
+    void SetPreviewsShown(bool shown);
+    // The grids' texts as they stand, a cell being edited left alone.
+    BridgeRoadwayTexts CellTexts() const;
     QWidget* BuildGraphicPage();
     void AddToolButton(QToolBar* bar, const char* name, const char* text,
                        void (TBridgeForm::*handler)());
@@ -129,6 +136,13 @@ class TBridgeForm : public QMainWindow {
     QWidget* graphicPage_ = nullptr;
     TGPanel* gpanel_ = nullptr;
     THecRasStaForm* stationForm_ = nullptr;  // created on first use and kept
+    struct TPreviewedGrid {
+        TDataGrid* Grid;
+        TTablePreview* Preview;
+        QBoxLayout* Row;
+    };
+    std::vector<TPreviewedGrid> previews_;
+    QAction* previewsAction_ = nullptr;
 
     // The rows of each table as last opened, saved or cleared (down to its first blank
     // station), against which the grids are compared.

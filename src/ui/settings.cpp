@@ -1,7 +1,9 @@
 #include "ui/settings.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSettings>
 #include <QStringList>
 
@@ -44,6 +46,19 @@ void SaveViewSetting(const QString& settingsFile, const QString& key, bool shown
     QDir().mkpath(QFileInfo(settingsFile).absolutePath());
     QSettings settings(settingsFile, QSettings::IniFormat);
     settings.setValue("View/" + key, shown);
+}
+
+QAction* AddViewChoice(QMenu* menu, const char* name, const char* text, const QString& settingsFile,
+                       const QString& key, const std::function<void(bool)>& show) {
+    QAction* item = menu->addAction(text);
+    item->setObjectName(name);
+    item->setCheckable(true);
+    item->setChecked(ViewSetting(settingsFile, key));
+    QObject::connect(item, &QAction::triggered, menu, [settingsFile, key, show](bool shown) {
+        show(shown);
+        SaveViewSetting(settingsFile, key, shown);
+    });
+    return item;
 }
 
 QString ExternalSetting(const QString& settingsFile) {

@@ -82,7 +82,7 @@ TEST_F(BridgeFormTest, ShownModelessFromTheToolsMenuAndBothButtonsAsOneKeptWindo
     for (QAction* menu : form.menuBar()->actions()) {
         menus.append(VisibleText(menu->text()));
     }
-    EXPECT_EQ(menus, QStringList({"File", "Edit", "Generate"}));
+    EXPECT_EQ(menus, QStringList({"File", "Edit", "View", "Generate"}));
     EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("File1")),
               QStringList({"New", "Open", "Save", "Save as", "-", "Import HECRAS", "-", "Exit"}));
     EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("Generate1")),
