@@ -1,5 +1,6 @@
 // The drawing view's speed: one redraw of a large drawing into the off-screen image (a smooth
-// pan or zoom needs it well under 16 ms), and the DXF of a drawing of 100,000 entities.
+// pan or zoom needs it well under 16 ms), the DXF of a drawing of 100,000 entities, and a
+// table preview of 1000 rows read, drawn and painted (it follows typing: under 16 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,9 @@
 #include "engine/report_writer.h"
 #include "graphics/bridge_drawing.h"
 #include "graphics/dxf_export.h"
-#include "graphics/qt/qpainter_canvas.h"
 #include "graphics/plots.h"
+#include "graphics/qt/qpainter_canvas.h"
+#include "graphics/table_preview.h"
 #include "graphics/view_commands.h"
 #include "project/project_file.h"
 #include "run/run_command.h"
@@ -54,6 +56,27 @@ void BM_RedrawIntoImage(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawIntoImage)->Unit(benchmark::kMillisecond);
 
+void BM_TablePreviewOfThousandRows(benchmark::State& state) {
+    std::vector<GridRow> rows;
+    for (int i = 0; i < 1000; ++i) {
+        const double t = i * 0.05;
+        rows.push_back(
+            {std::to_string(t), std::to_string(100 + 900 * std::exp(-(t - 12) * (t - 12) / 20))});
+    }
+    QImage image(900, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        const TablePreview preview = DrawTablePreview(PreviewTable::Hydrograph, rows, 900, 600);
+        TViewState view;
+        SetClientSize(view, 900, 600);
+        FitBox(view, ObjectsBox(*preview.Drawing));
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        TQPainterCanvas canvas(painter);
+        RedrawAll(*preview.Drawing, view, canvas);
+    }
+}
+BENCHMARK(BM_TablePreviewOfThousandRows)->Unit(benchmark::kMillisecond);
+
 void BM_DxfOfHundredThousandEntities(benchmark::State& state) {
     auto drawing = NewViewDrawing();
     for (int i = 0; i < 100000; ++i) {
@@ -80,8 +103,7 @@ void BM_HydrographPlotOfALongRun(benchmark::State& state) {
     RunCommand(project, false, info, report);
     QImage image(1600, 1000, QImage::Format_RGB32);
     for (auto _ : state) {
-        const HydrographSeries series =
-            ReadHydrographSeries(report.Lines(), project.Data, false);
+        const HydrographSeries series = ReadHydrographSeries(report.Lines(), project.Data, false);
         auto drawing = NewViewDrawing();
         DrawHydrographs(*drawing, series, project.Data, "Long run", {10, 1000});
         TViewState view;

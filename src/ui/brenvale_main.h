@@ -13,6 +13,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/help.h"
 #include "ui/program_place.h"
+#include "ui/table_preview.h"
 
 class QAction;
 class QBoxLayout;
@@ -280,11 +281,6 @@ class TBrenvaleMain : public QMainWindow {
     TDataGrid* basinGrid_ = nullptr;
     TDataGrid* bridgeGrid_ = nullptr;
     TDataGrid* roadwayGrid_ = nullptr;
-    struct TPreviewedGrid {
-        TDataGrid* Grid;
-        TTablePreview* Preview;
-        QBoxLayout* Row;
-    };
     std::vector<TPreviewedGrid> previews_;
     QAction* previewsAction_ = nullptr;
 

@@ -35,14 +35,8 @@ void TBrenvaleMain::LoadViewSettings() {
     SetPreviewsShown(previewsAction_->isChecked());
 }
 
-// Shown, the previews take the free width and the grids keep their columns' widths; hidden,
-// the grids take the width.
 void TBrenvaleMain::SetPreviewsShown(bool shown) {
-    for (const TPreviewedGrid& previewed : previews_) {
-        previewed.Preview->setVisible(shown);
-        previewed.Grid->SetFillsWidth(!shown);
-        previewed.Row->setStretchFactor(previewed.Grid, shown ? 0 : 1);
-    }
+    ShowPreviews(previews_, shown);
 }
 
 }  // namespace brenvale

@@ -142,14 +142,8 @@ QWidget* TBridgeForm::BuildPage(const char* name, TDataGrid* grid, QPushButton* 
     return page;
 }
 
-// Shown, the previews take the free width and the grids keep their columns' widths; hidden,
-// the grids take the width.
 void TBridgeForm::SetPreviewsShown(bool shown) {
-    for (const TPreviewedGrid& previewed : previews_) {
-        previewed.Preview->setVisible(shown);
-        previewed.Grid->SetFillsWidth(!shown);
-        previewed.Row->setStretchFactor(previewed.Grid, shown ? 0 : 1);
-    }
+    ShowPreviews(previews_, shown);
 }
 
 void TBridgeForm::FormCreate() {

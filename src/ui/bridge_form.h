@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/program_place.h"
+#include "ui/table_preview.h"
 
 class QAction;
 class QBoxLayout;
@@ -136,11 +137,6 @@ class TBridgeForm : public QMainWindow {
     QWidget* graphicPage_ = nullptr;
     TGPanel* gpanel_ = nullptr;
     THecRasStaForm* stationForm_ = nullptr;  // created on first use and kept
-    struct TPreviewedGrid {
-        TDataGrid* Grid;
-        TTablePreview* Preview;
-        QBoxLayout* Row;
-    };
     std::vector<TPreviewedGrid> previews_;
     QAction* previewsAction_ = nullptr;
 

@@ -1,5 +1,6 @@
 #include "ui/table_preview.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -152,6 +153,14 @@ void ConnectPreview(TDataGrid* grid, TTablePreview* preview, QStatusBar* bar) {
     });
     QObject::connect(preview, &TTablePreview::RowClicked, grid,
                      [grid](int row) { grid->SelectRow(row); });
+}
+
+void ShowPreviews(const std::vector<TPreviewedGrid>& previews, bool shown) {
+    for (const TPreviewedGrid& previewed : previews) {
+        previewed.Preview->setVisible(shown);
+        previewed.Grid->SetFillsWidth(!shown);
+        previewed.Row->setStretchFactor(previewed.Grid, shown ? 0 : 1);
+    }
 }
 
 }  // namespace brenvale

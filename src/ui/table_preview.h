@@ -8,6 +8,7 @@
 #include "graphics/table_preview.h"
 #include "graphics/view_state.h"
 
+class QBoxLayout;
 class QLabel;
 class QStatusBar;
 
@@ -84,5 +85,16 @@ class TTablePreview : public QWidget {
 // The preview follows every change of the grid's texts; hovering a row's point shows the row in
 // the status bar and a click selects it in the grid.
 void ConnectPreview(TDataGrid* grid, TTablePreview* preview, QStatusBar* bar);
+
+// A grid with its preview in the row of a page.
+struct TPreviewedGrid {
+    TDataGrid* Grid;
+    TTablePreview* Preview;
+    QBoxLayout* Row;
+};
+
+// Shown, the previews take the free width and the grids keep their columns' widths; hidden,
+// the grids take the width.
+void ShowPreviews(const std::vector<TPreviewedGrid>& previews, bool shown);
 
 }  // namespace brenvale

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "bridge_form_fixture.h"
@@ -236,6 +237,37 @@ TEST_F(ScreenshotTest, DISABLED_SaveThePlots) {
         QApplication::processEvents();
         Window().grab().save(folder + plot.file);
     }
+}
+
+// The windows as the program opens them, on the whole screen: every tab with its preview after
+// a run, the bridge/roadway window's pages, then a failed run with its offending cell.
+TEST_F(BridgeScreenshotTest, DISABLED_SaveTheScreenAsOpened) {
+    const QString folder = qEnvironmentVariable("BRENVALE_SHOTS", QDir::tempPath());
+    const auto shoot = [&](const QString& name) {
+        QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + ".png");
+    };
+    Window().show();
+    Window().OpenProjectCommand(QString(BRENVALE_SOURCE_DIR) + "/examples/oyster-creek.brv");
+    Window().Run1ClickClick();
+    auto* pages = Window().findChild<QTabWidget*>("PageControl1");
+    for (int i = 0; i < pages->count() - 1; ++i) {
+        pages->setCurrentIndex(i);
+        shoot(QString("screen-tab%1").arg(i));
+    }
+    OpenBrf(QString(BRENVALE_SOURCE_DIR) + "/examples/tidal-creek-bridge.brf");
+    FormGrid("StringGrid2")->Model().SetCellText(2, 1, "30");
+    auto* bridgePages = Form().findChild<QTabWidget*>("PageControl1");
+    for (int i = 0; i < 2; ++i) {
+        bridgePages->setCurrentIndex(i);
+        shoot(QString("screen-bridge%1").arg(i));
+    }
+    Form().hide();
+    Grid("StringGrid1")->Model().SetCellText(4, 1, "-9");
+    Window().Run1ClickClick();
+    shoot("screen-failed-run");
+    pages->setCurrentIndex(5);
+    shoot("screen-not-current");
 }
 
 }  // namespace
