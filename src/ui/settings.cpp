@@ -1,5 +1,6 @@
 #include "ui/settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 
@@ -9,8 +10,12 @@ namespace brenvale {
 
 namespace {
 
-// An unquoted value holding commas reads as a list: give the text back as it stood.
+// An unquoted value holding commas reads as a list: give the text back as it stood. Only a
+// regular file is read: a FIFO or a device in its place would hold the start-up forever.
 QString TextValue(const QString& settingsFile, const QString& key, const QString& fallback) {
+    if (!QFileInfo(settingsFile).isFile()) {
+        return fallback;
+    }
     const QSettings settings(settingsFile, QSettings::IniFormat);
     const QVariant value = settings.value(key, fallback);
     if (value.typeId() == QMetaType::QStringList) {
