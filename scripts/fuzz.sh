@@ -7,9 +7,10 @@
 #
 #   scripts/fuzz.sh [SECONDS [SEED]]
 #
-# SEED (or the environment variable BRENVALE_FUZZ_SEED) fixes libFuzzer's random seed, so that
-# a run tries the same inputs in the same order every time (how many it gets through depends
-# on the machine's speed); without it every run picks its own seed.
+# SEED (or the environment variable BRENVALE_FUZZ_SEED) fixes libFuzzer's random seed and runs
+# the harnesses without address space randomization (the comparisons libFuzzer learns from
+# include addresses), so that a run tries the same inputs in the same order every time; how
+# many it gets through depends on the machine's speed. Without a seed every run picks its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -21,7 +22,7 @@ cmake --build build-fuzz --target fuzz_harnesses -j"$(nproc)"
 work="$PWD/build-fuzz/fuzz-run"
 artifacts="fuzz-artifacts"
 rm -rf "$work"
-mkdir -p "$work/tmp" "$artifacts"
+mkdir -p "$work/files" "$artifacts"
 
 # seed NAME FILE...: copies the files into the harness's corpus.
 seed() {
@@ -70,8 +71,14 @@ printf '[Brenvale_Report]\nOrganisation="Harbour & Road, Ltd"\n[History_Files_Br
 
 options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536
          -print_final_stats=1)
+launcher=()
 if [ -n "$seed" ]; then
     options+=(-seed="$seed")
+    if setarch "$(uname -m)" -R true 2>/dev/null; then
+        launcher=(setarch "$(uname -m)" -R)
+    else
+        echo "Address space randomization cannot be turned off here: the seeded run may vary"
+    fi
 fi
 failed=0
 for harness in fuzz_project_file fuzz_bridge_file fuzz_hecras fuzz_report fuzz_settings; do
@@ -82,8 +89,8 @@ for harness in fuzz_project_file fuzz_bridge_file fuzz_hecras fuzz_report fuzz_s
     log="$work/$harness.log"
     set +e
     # The files a harness writes for its readers go to a folder of this run's.
-    TMPDIR="$work/tmp" "build-fuzz/fuzz/$harness" "$work/$harness" "${options[@]}" \
-        -artifact_prefix="$artifacts/$harness-" > "$log" 2>&1
+    BRENVALE_FUZZ_FOLDER="$work/files/$harness" "${launcher[@]}" "build-fuzz/fuzz/$harness" \
+        "$work/$harness" "${options[@]}" -artifact_prefix="$artifacts/$harness-" > "$log" 2>&1
     code=$?
     set -e
     runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
