@@ -40,7 +40,7 @@ void CheckRunInputs(const ProjectInputs& inputs, const ProjectData& data) {
     CheckTableAscending("tidal basin", inputs.BasinTable, data.BasinTable);
     CheckTableAscending("bridge opening", inputs.BridgeAreaTable, data.BridgeAreaTable);
     CheckTableAscending("roadway profile", inputs.RoadwayProfile, data.RoadwayProfile);
-    // Without rows the report's maxima would keep their start values.
+    // An end before the start gives no rows and a report whose maxima keep their start values.
     if (data.EndTime < data.StartTime) {
         RaiseMessage("Input Error: Ending time");
     }
