@@ -97,26 +97,6 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
          "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
              tables,
          "Error in x^y with x negative and y not an integer", true, true},
-        // Tables out of order, an end before the start and a tide without a period are
-        // refused before anything is written, in that order, by both runs.
-        {"basin",
-         head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n4 800\r\n-4 0\r\n-4 0\r\n4 80\r\n"
-                "9 1\r\n3 1\r\n",
-         "The tidal basin table must be in ascending order: row 2 (-4) is below row 1 (4)", false,
-         false},
-        {"roadway", head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" + tables + "9 1\r\n3 1\r\n",
-         "The roadway profile table must be in ascending order: row 2 (3) is below row 1 (9)", true,
-         false},
-        {"ending",
-         "T\r\n1\r\n0\r\n-1\r\n0.5\r\n\r\n1\r\n0\r\n0\r\n0\r\n5\r\n2.6 0.8\r\n"
-         "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
-             tables,
-         "Input Error: Ending time", true, false},
-        {"period",
-         "T\r\n1\r\n0\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n-24\r\n0\r\n5\r\n2.6 0.8\r\n"
-         "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
-             tables,
-         "Input Error: Tide period", false, false},
         {"overflow",
          "T\r\n1\r\n0\r\n6\r\n0.5\r\n1\r\n1e308\r\n1\r\n12\r\n6\r\n5\r\n2.6 0.8\r\n"
          "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" +
@@ -148,6 +128,54 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
     const CliResult waiting = Cli({"run", fifo});
     EXPECT_EQ(waiting.code, 1);
     EXPECT_EQ(waiting.err, "error: Cannot open file \"" + fifo + "\": not a regular file\n");
+    fs::remove_all(folder);
+}
+
+// Tables out of order, an end before the start and a tide without a period are refused by both
+// runs before anything is written, in that order (each file holds the next fault too).
+TEST(CliRunTest, BothRunsCheckTheirInputsInOrder) {
+    const fs::path folder = test::TestFolder("cli-checks");
+    const std::string head = "T\r\n1\r\n0\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n";
+    const std::string tables = "-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"basin",
+         head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n4 800\r\n-4 0\r\n-4 0\r\n4 80\r\n"
+                "9 1\r\n3 1\r\n",
+         "The tidal basin table must be in ascending order: row 2 (-4) is below row 1 (4)"},
+        {"roadway",
+         "T\r\n1\r\n0\r\n-1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
+         "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" +
+             tables + "9 1\r\n3 1\r\n",
+         "The roadway profile table must be in ascending order: row 2 (3) is below row 1 (9)"},
+        {"ending",
+         "T\r\n1\r\n0\r\n-1\r\n0.5\r\n\r\n1\r\n0\r\n0\r\n0\r\n5\r\n2.6 0.8\r\n"
+         "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
+             tables,
+         "Input Error: Ending time"},
+        {"period",
+         "T\r\n1\r\n0\r\n1\r\n0\r\n\r\n1\r\n0\r\n-24\r\n0\r\n5\r\n2.6 0.8\r\n"
+         "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
+             tables,
+         "Input Error: Tide period"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = (folder / (std::string(c.name) + ".brv")).string();
+        std::ofstream(file, std::ios::binary) << c.text;
+        for (const bool scour : {false, true}) {
+            std::vector<std::string> args = {"run", "--timestamp", "T", file};
+            if (scour) {
+                args.insert(args.begin() + 1, "--scour");
+            }
+            const CliResult result = Cli(args);
+            EXPECT_EQ(result.code, 1) << c.name << scour;
+            EXPECT_EQ(result.err, "error: " + c.message + "\n") << c.name << scour;
+            EXPECT_EQ(result.out, "") << c.name << scour;
+        }
+    }
     fs::remove_all(folder);
 }
 
