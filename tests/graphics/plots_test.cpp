@@ -139,8 +139,9 @@ TEST(ResultTableTest, MalformedReports) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(test::ErrorOf([&] { ReadHydrographSeries(c.report, data, false); }), c.hydrograph)
-            << c.report[7];
-        EXPECT_EQ(test::ErrorOf([&] { ReadWaterLevelSeries(c.report); }), c.levels) << c.report[7];
+            << "case " << &c - cases;
+        EXPECT_EQ(test::ErrorOf([&] { ReadWaterLevelSeries(c.report); }), c.levels)
+            << "case " << &c - cases;
     }
 }
 
