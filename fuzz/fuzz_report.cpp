@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> lines = SplitLines(fuzz::Text(data + 1, size - 1));
     ProjectData project;
     project.TidePeriod = 12.4;
-    project.FlowOption = (data[0] & 2) ? StreamFlowOption::GivenHydrograph
-                                       : StreamFlowOption::ConstantDischarge;
+    project.FlowOption =
+        (data[0] & 2) ? StreamFlowOption::GivenHydrograph : StreamFlowOption::ConstantDischarge;
     const bool scour = data[0] & 1;
     try {
         TDrawing hydrographs;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,10 +15,16 @@
 
 namespace brenvale::fuzz {
 
+// BRENVALE_FUZZ_FOLDER when set (scripts/fuzz.sh gives each harness one), else a folder named
+// after the process in the temporary folder. A seeded run repeats itself only with the same
+// folder name, since the readers quote the file names in their messages.
 inline const std::filesystem::path& WorkFolder() {
     static const std::filesystem::path folder = [] {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                           ("brenvale-fuzz-" + std::to_string(::getpid()));
+        const char* given = std::getenv("BRENVALE_FUZZ_FOLDER");
+        const std::filesystem::path path =
+            given != nullptr ? std::filesystem::path(given)
+                             : std::filesystem::temp_directory_path() /
+                                   ("brenvale-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();

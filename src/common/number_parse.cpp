@@ -76,7 +76,7 @@ std::optional<double> TryParseDouble(std::string_view text) {
 double ParseDouble(std::string_view text) {
     const auto value = TryParseDouble(text);
     if (!value) {
-        RaiseMessage("\"" + std::string(text) + "\" is not a valid floating point value");
+        RaiseMessage("\"" + MessageExcerpt(text) + "\" is not a valid floating point value");
     }
     return *value;
 }
@@ -100,7 +100,7 @@ std::optional<int> TryParseInteger(std::string_view text) {
 int ParseInteger(std::string_view text) {
     const auto value = TryParseInteger(text);
     if (!value) {
-        RaiseMessage("\"" + std::string(text) + "\" is not a valid integer value");
+        RaiseMessage("\"" + MessageExcerpt(text) + "\" is not a valid integer value");
     }
     return *value;
 }

@@ -12,13 +12,14 @@ namespace brenvale {
 std::optional<double> TryParseDouble(std::string_view text);
 
 // As TryParseDouble, but a text that does not convert raises
-// "\"TEXT\" is not a valid floating point value".
+// "\"TEXT\" is not a valid floating point value" (TEXT as MessageExcerpt quotes it).
 double ParseDouble(std::string_view text);
 
 // Optional sign and decimal digits, surrounding spaces and tabs dropped, 32-bit range.
 std::optional<int> TryParseInteger(std::string_view text);
 
-// As TryParseInteger, raising "\"TEXT\" is not a valid integer value".
+// As TryParseInteger, raising "\"TEXT\" is not a valid integer value" (TEXT as
+// MessageExcerpt quotes it).
 int ParseInteger(std::string_view text);
 
 // True when nothing remains after removing every space character.

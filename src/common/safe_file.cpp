@@ -1,34 +1,168 @@
 #include "common/safe_file.h"
 
-#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "common/error.h"
+#include "common/file_calls.h"
 
 namespace brenvale {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+[[noreturn]] void CannotOpen(const std::string& fileName, const std::string& reason) {
+    RaiseMessage("Cannot open file \"" + fileName + "\": " + reason);
+}
+
+[[noreturn]] void CannotWrite(const std::string& fileName, int error) {
+    RaiseMessage("Cannot write file \"" + fileName + "\": " + Reason(error));
+}
+
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ActiveFileCalls().Close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    // Closes now; false (errno set) when the close reports an error, which for a written file
+    // can be the first sign that its bytes did not reach the disk.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ActiveFileCalls().Close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool IsRegular(const struct stat& info) {
+    return S_ISREG(info.st_mode);
+}
+
+// The name a save replaces: a symbolic link is followed through every link of a chain (a
+// relative target taken from the link's folder); a dangling link gives the file to create.
+std::string FinalTarget(const std::string& fileName) {
+    fs::path path(fileName);
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return path.string();
+        }
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) {
+            CannotWrite(fileName, ec.value());
+        }
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    CannotWrite(fileName, ELOOP);
+}
+
+mode_t ProcessUmask() {
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mask;
+}
+
+// The permission bits the saved file gets: those of the file it replaces, else the umask's.
+mode_t SavedMode(const std::string& target) {
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0) {
+        return info.st_mode & 07777;
+    }
+    return 0666 & ~ProcessUmask();
+}
+
+// Writes every byte, going on after a short write; errno is set when it fails.
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ActiveFileCalls().Write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// A renamed file survives a crash only once its folder is on disk too. A file system that
+// cannot sync a folder says EINVAL; that is no failure of the save.
+void SyncFolder(const std::string& fileName, const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    Descriptor descriptor(fd);
+    if (ActiveFileCalls().Sync(fd) != 0 && errno != EINVAL) {
+        CannotWrite(fileName, errno);
+    }
+}
+
+}  // namespace
+
 std::string ReadWholeFile(const std::string& fileName) {
-    std::error_code ec;
-    if (fs::is_directory(fileName, ec)) {
-        RaiseMessage("Cannot open file \"" + fileName + "\": it is a folder");
+    // Looked at before it is opened, since opening a device can have effects of its own.
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) == 0 && !IsRegular(info)) {
+        CannotOpen(fileName, "not a regular file");
     }
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-        RaiseMessage("Cannot open file \"" + fileName + "\": " + std::strerror(errno));
+    // Without waiting: a FIFO put in the file's place meanwhile would hold a blocking open.
+    const int fd = ActiveFileCalls().Open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) {
+        CannotOpen(fileName, Reason(errno));
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        RaiseMessage("Cannot read file \"" + fileName + "\"");
+    Descriptor file(fd);
+    if (::fstat(fd, &info) != 0) {
+        CannotOpen(fileName, Reason(errno));
     }
-    return bytes.str();
+    if (!IsRegular(info)) {
+        CannotOpen(fileName, "not a regular file");
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t count = ActiveFileCalls().Read(fd, buffer, sizeof buffer);
+        if (count == 0) {
+            return bytes;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            RaiseMessage("Cannot read file \"" + fileName + "\": " + Reason(errno));
+        }
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -53,30 +187,29 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 void WriteFileSafely(const std::string& fileName, const std::string& bytes) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path target(fileName);
-    fs::path temporary = target;
-    temporary += ".~" + std::to_string(counter++) + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            RaiseMessage("Cannot create file \"" + fileName + "\": " + std::strerror(errno));
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            RaiseMessage("Cannot write file \"" + fileName + "\"");
-        }
+    const fs::path target(FinalTarget(fileName));
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const mode_t mode = SavedMode(target.string());
+    // A unique name made exclusively: never one another save uses, never a link placed there.
+    std::string temporary = (folder / ".brenvale-save-XXXXXX").string();
+    const int fd = ActiveFileCalls().MakeTemporary(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        CannotWrite(fileName, errno);
     }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        RaiseMessage("Cannot write file \"" + fileName + "\": " + ec.message());
+    Descriptor file(fd);
+    const auto fail = [&](int error) {
+        file.Close();
+        ::unlink(temporary.c_str());
+        CannotWrite(fileName, error);
+    };
+    if (!WriteAll(fd, bytes) || ActiveFileCalls().ChangeMode(fd, mode) != 0 ||
+        ActiveFileCalls().Sync(fd) != 0 || !file.Close()) {
+        fail(errno);
     }
+    if (ActiveFileCalls().Rename(temporary.c_str(), target.c_str()) != 0) {
+        fail(errno);
+    }
+    SyncFolder(fileName, folder);
 }
 
 }  // namespace brenvale

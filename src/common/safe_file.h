@@ -5,14 +5,22 @@
 
 namespace brenvale {
 
-// Reads a whole file as bytes; raises "Cannot open file \"NAME\": REASON" when it cannot.
+// Reads a whole file as bytes. Only a regular file is read, and it is opened without waiting,
+// so a FIFO, a device or a folder is refused at once: "Cannot open file \"NAME\": not a
+// regular file". A file that cannot be opened raises "Cannot open file \"NAME\": REASON", a
+// failed read "Cannot read file \"NAME\": REASON" (never taken as the file's end), REASON
+// being the system's text.
 std::string ReadWholeFile(const std::string& fileName);
 
 // Splits text into lines at LF, CR LF or a lone CR; a final line end adds no empty line.
 std::vector<std::string> SplitLines(const std::string& text);
 
-// Writes the bytes to a temporary file in the target's folder and renames it over the target,
-// so a failed write never destroys the previous file. Raises a message naming the file.
+// Replaces the file with the bytes so that a failure at any moment leaves either the previous
+// file or the new one, whole: the bytes go to a temporary file created exclusively under a
+// unique name in the target's folder, which is synced, given the replaced file's permission
+// bits (a new file those the umask allows) and renamed over the target; the folder is synced
+// last. A symbolic link is written through to its target and stays a link. Any failure
+// removes the temporary file and raises "Cannot write file \"NAME\": REASON".
 void WriteFileSafely(const std::string& fileName, const std::string& bytes);
 
 }  // namespace brenvale

@@ -68,4 +68,21 @@ std::string_view TrimOf(std::string_view text, std::string_view blanks) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
+std::string MessageExcerpt(std::string_view text) {
+    constexpr int MaxCharacters = 80;
+    const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!continues(text[i]) && ++characters > MaxCharacters) {
+            return std::string(text.substr(0, i)) + "...";
+        }
+    }
+    return std::string(text);
+}
+
 }  // namespace brenvale

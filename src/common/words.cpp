@@ -40,7 +40,7 @@ double NthWordAsNumber(std::string_view line, int n) {
     }
     const auto value = TryParseDouble(word);
     if (!value) {
-        RaiseMessage("Can not assign a double from " + word + " ");
+        RaiseMessage("Can not assign a double from " + MessageExcerpt(word) + " ");
     }
     return *value;
 }
@@ -52,7 +52,7 @@ int NthWordAsInteger(std::string_view line, int n) {
     }
     const auto value = TryParseInteger(word);
     if (!value) {
-        RaiseMessage("Can not assign an interger from " + word + " ");
+        RaiseMessage("Can not assign an interger from " + MessageExcerpt(word) + " ");
     }
     return *value;
 }

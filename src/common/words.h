@@ -11,11 +11,11 @@ namespace brenvale {
 std::string NthWord(std::string_view line, int n);
 
 // The n-th word as a number: 0 when missing; a word that does not convert raises
-// "Can not assign a double from " + word + " ".
+// "Can not assign a double from " + word + " " (the word as MessageExcerpt quotes it).
 double NthWordAsNumber(std::string_view line, int n);
 
 // The n-th word as an integer: 0 when missing; a word that is not a (32-bit) integer raises
-// "Can not assign an interger from " + word + " ".
+// "Can not assign an interger from " + word + " " (the word as MessageExcerpt quotes it).
 int NthWordAsInteger(std::string_view line, int n);
 
 // The words of a line separated by blanks (spaces or tabs), for the integer fields of the file

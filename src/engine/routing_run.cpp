@@ -61,6 +61,10 @@ void RunRouting(const ProjectInputs& inputs, const ProjectData& data, const Repo
         row.WeirDischarge = levels.WeirDischarge;
         row.BasinArea = levels.BasinArea;
         row.Converged = levels.Converged;
+        CheckRowFinite(row.Time, {row.TideElevation, row.BasinElevation, row.StreamInflow,
+                                  row.Bridge.Discharge, row.WeirDischarge, row.Bridge.Velocity,
+                                  row.BasinArea, row.Bridge.FlowArea, row.Bridge.CriticalDepth,
+                                  row.Bridge.Discharge + row.WeirDischarge});
         out.ResultRow(RoutingRowText(row, hydrograph, i == 0));
         AddToSummary(summary, row);
     });

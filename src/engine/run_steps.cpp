@@ -1,10 +1,30 @@
 #include "engine/run_steps.h"
 
+#include <cmath>
+
 #include "common/error.h"
+#include "common/number_format.h"
+#include "common/table_order.h"
+#include "common/text_tools.h"
 
 namespace brenvale {
 
-void CheckRunInputs(const ProjectData& data) {
+namespace {
+
+// A table entered out of order gives a believable wrong report (a basin whose area goes back,
+// a roadway typed right to left that passes a fifth of its weir flow), so it is refused.
+void CheckTableAscending(const char* name, const std::vector<GridRow>& rows,
+                         const TableData& table) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < table.Count; ++i) {
+        texts.push_back(rows[i].Col1);
+    }
+    CheckAscending(name, table.Col1, texts, table.Count);
+}
+
+}  // namespace
+
+void CheckRunInputs(const ProjectInputs& inputs, const ProjectData& data) {
     if (data.FlowOption == StreamFlowOption::GivenHydrograph && data.StreamHydrograph.Count == 0) {
         RaiseMessage("Need to input hydrpgraph for run given hydrograph option");
     }
@@ -14,12 +34,26 @@ void CheckRunInputs(const ProjectData& data) {
     if (data.BridgeAreaTable.Count < 2) {
         RaiseMessage("The bridge opening table needs at least 2 rows");
     }
+    if (data.FlowOption == StreamFlowOption::GivenHydrograph) {
+        CheckTableAscending("stream hydrograph", inputs.StreamHydrograph, data.StreamHydrograph);
+    }
+    CheckTableAscending("tidal basin", inputs.BasinTable, data.BasinTable);
+    CheckTableAscending("bridge opening", inputs.BridgeAreaTable, data.BridgeAreaTable);
+    CheckTableAscending("roadway profile", inputs.RoadwayProfile, data.RoadwayProfile);
+    // An end before the start gives no rows and a report whose maxima keep their start values.
+    if (data.EndTime < data.StartTime) {
+        RaiseMessage("Input Error: Ending time");
+    }
+    // The tide divides by its period.
+    if (!(data.TidePeriod > 0)) {
+        RaiseMessage("Input Error: Tide period");
+    }
     RoutingStepCount(data);
 }
 
 RunTables BeginRun(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
                    ReportKind kind, ReportWriter& out) {
-    CheckRunInputs(data);
+    CheckRunInputs(inputs, data);
     out.Begin(kind == ReportKind::Scour ? ReportWriter::PageLimit::Scour
                                         : ReportWriter::PageLimit::Routing);
     RunTables tables = BuildRunTables(data);
@@ -35,6 +69,15 @@ void StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation& b
     for (long long i = 0; i <= steps; ++i) {
         const double t = i * data.TimeStep + data.StartTime;
         row(i, i == 0 ? stepper.FirstRow(t) : stepper.NextRow(t));
+    }
+}
+
+void CheckRowFinite(double time, std::initializer_list<double> values) {
+    for (const double value : values) {
+        if (!std::isfinite(value)) {
+            RaiseMessage("The computation overflowed at time " + Trim(FormatNumber(8, 2, time)) +
+                         " h: check the inputs");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "engine/report_header.h"
 #include "engine/report_writer.h"
@@ -12,9 +13,12 @@ namespace brenvale {
 
 // The frame the routing run and the scour run share.
 
-// The checks a run makes before it writes anything: the hydrograph of the hydrograph option,
-// at least two basin and two bridge rows, a positive time step and a bounded row count.
-void CheckRunInputs(const ProjectData& data);
+// The checks a run makes before it writes anything, in this order: the hydrograph of the
+// hydrograph option, at least two basin and two bridge rows, first columns that never go down
+// (the stream hydrograph with the hydrograph option, the tidal basin, the bridge opening and
+// the roadway profile), an ending time not before the starting time, a tide period above 0,
+// a positive time step and a bounded row count.
+void CheckRunInputs(const ProjectInputs& inputs, const ProjectData& data);
 
 // The checks, then the report emptied for the run's pages, its header and the note before the
 // result headings. Returns the run's tables.
@@ -25,6 +29,11 @@ RunTables BeginRun(const ProjectInputs& inputs, const ProjectData& data, const R
 // bridge relation keeps the rest of the row's last evaluation.
 void StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge,
              const std::function<void(long long index, const StepLevels& levels)>& row);
+
+// Ends a run at a row holding a value that is not finite (absurd inputs such as areas of
+// 1e308 overflow): "The computation overflowed at time T h: check the inputs", T the row's
+// time as the report prints it. The rows before it stay in the report.
+void CheckRowFinite(double time, std::initializer_list<double> values);
 
 // Raises a running maximum to the value when the value is strictly greater.
 void KeepMaximum(double& maximum, double value);

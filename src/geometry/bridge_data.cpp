@@ -37,12 +37,14 @@ BridgeData CollectBridgeData(const BridgeRoadwayTexts& texts) {
     for (size_t i = 0; i < sectionCount; ++i) {
         const SectionRowText& row = texts.Section[i];
         data.SectionStation.push_back(CellNumber(row.Station, "Stream section station"));
+        data.SectionStationText.push_back(row.Station);
         data.SectionElevation.push_back(CellNumber(row.Elevation, "Stream section EL."));
     }
     const size_t deckCount = RowsInUse(texts.Deck);
     for (size_t i = 0; i < deckCount; ++i) {
         const DeckRowText& row = texts.Deck[i];
         data.DeckStation.push_back(CellNumber(row.Station, "Bridge deck station"));
+        data.DeckStationText.push_back(row.Station);
         data.HighChord.push_back(CellNumber(row.HighChord, "Bridge deck hi cord EL."));
         data.LowChord.push_back(CellNumber(row.LowChord, "Bridge deck low chord EL."));
     }

@@ -28,14 +28,17 @@ struct BridgeRoadwayTexts {
     std::vector<DeckRowText> Deck;
 };
 
-// The two tables as numbers, element i - 1 holding row i. Stations are expected to rise from
-// left to right; nothing checks it.
+// The two tables as numbers, element i - 1 holding row i, with the station cells' texts for
+// the messages about them. Stations are expected to rise from left to right; the table
+// generation checks it.
 struct BridgeData {
     std::vector<double> SectionStation;
     std::vector<double> SectionElevation;
     std::vector<double> DeckStation;
     std::vector<double> HighChord;
     std::vector<double> LowChord;
+    std::vector<std::string> SectionStationText;
+    std::vector<std::string> DeckStationText;
 
     int SectionCount() const { return static_cast<int>(SectionStation.size()); }
     int DeckCount() const { return static_cast<int>(DeckStation.size()); }

@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
+#include "common/text_tools.h"
 #include "common/words.h"
 
 namespace brenvale {
@@ -12,7 +13,8 @@ namespace {
 int ReadCount(const std::string& line, const std::vector<std::string>& words, size_t index) {
     const auto count = index < words.size() ? TryParseInteger(words[index]) : std::nullopt;
     if (!count || *count < 0) {
-        RaiseMessage("Invalid row counts in the bridge/roadway file: \"" + line + "\"");
+        RaiseMessage("Invalid row counts in the bridge/roadway file: \"" + MessageExcerpt(line) +
+                     "\"");
     }
     return *count;
 }
@@ -21,6 +23,14 @@ void CheckRowCount(int count) {
     if (count > BridgeGridRows) {
         RaiseMessage("Too many rows in the bridge/roadway file: " + std::to_string(count) +
                      " (at most " + std::to_string(BridgeGridRows) + ")");
+    }
+}
+
+// A file that ends before the rows its counts announce is refused rather than read short.
+void CheckRowsPresent(const std::string& fileName, const char* table, size_t present, int count) {
+    if (present < static_cast<size_t>(count)) {
+        RaiseMessage("Unexpected end of file \"" + fileName + "\": the " + table + " table has " +
+                     std::to_string(present) + " of " + std::to_string(count) + " rows");
     }
 }
 
@@ -53,8 +63,8 @@ void WriteBridgeFile(const std::string& fileName, const BridgeRoadwayTexts& text
     WriteFileSafely(fileName, BridgeFileText(texts));
 }
 
-BridgeRoadwayTexts ReadBridgeText(const std::string& text) {
-    const std::vector<std::string> lines = SplitLines(text);
+BridgeRoadwayTexts ReadBridgeText(const std::string& text, const std::string& fileName) {
+    const std::vector<std::string> lines = SplitLines(std::string(WithoutByteOrderMark(text)));
     const std::string countsLine = lines.empty() ? std::string() : lines[0];
     const std::vector<std::string> words = BlankSeparatedWords(countsLine);
     const int sectionCount = ReadCount(countsLine, words, 0);
@@ -62,25 +72,24 @@ BridgeRoadwayTexts ReadBridgeText(const std::string& text) {
     CheckRowCount(sectionCount);
     CheckRowCount(deckCount);
 
-    // A file that ends early leaves the rest of the rows empty.
-    size_t next = 1;
-    const auto nextLine = [&]() -> std::string {
-        return next < lines.size() ? lines[next++] : std::string();
-    };
+    const size_t rowLines = lines.empty() ? 0 : lines.size() - 1;
+    CheckRowsPresent(fileName, "stream section", rowLines, sectionCount);
+    CheckRowsPresent(fileName, "bridge deck", rowLines - sectionCount, deckCount);
     BridgeRoadwayTexts texts;
+    size_t next = 1;
     for (int i = 0; i < sectionCount; ++i) {
-        const std::string line = nextLine();
+        const std::string& line = lines[next++];
         texts.Section.push_back({NthWord(line, 1), NthWord(line, 2)});
     }
     for (int i = 0; i < deckCount; ++i) {
-        const std::string line = nextLine();
+        const std::string& line = lines[next++];
         texts.Deck.push_back({NthWord(line, 1), NthWord(line, 2), NthWord(line, 3)});
     }
     return texts;
 }
 
 BridgeRoadwayTexts ReadBridgeFile(const std::string& fileName) {
-    return ReadBridgeText(ReadWholeFile(fileName));
+    return ReadBridgeText(ReadWholeFile(fileName), fileName);
 }
 
 }  // namespace brenvale

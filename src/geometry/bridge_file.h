@@ -18,12 +18,15 @@ std::string BridgeFileText(const BridgeRoadwayTexts& texts);
 // Writes the .brf file safely: a temporary file renamed over the target.
 void WriteBridgeFile(const std::string& fileName, const BridgeRoadwayTexts& texts);
 
-// Reads .brf text (LF, CR LF or CR line ends). The first line holds the two row counts
-// (words split on spaces and tabs); an unreadable or negative count raises "Invalid row
-// counts in the bridge/roadway file: \"LINE\"", a count above 500 raises "Too many rows in the
-// bridge/roadway file: N (at most 500)" before any row is read. The row lines give their words
-// (split on spaces only) to the cells; a missing word or line leaves the cell empty.
-BridgeRoadwayTexts ReadBridgeText(const std::string& text);
+// Reads .brf text (LF, CR LF or CR line ends, a UTF-8 byte-order mark skipped). The first
+// line holds the two row counts (words split on spaces and tabs); an unreadable or negative
+// count raises "Invalid row counts in the bridge/roadway file: \"LINE\"", a count above 500
+// raises "Too many rows in the bridge/roadway file: N (at most 500)", and text that ends
+// before the rows the counts announce "Unexpected end of file \"NAME\": the TABLE table has N
+// of M rows" (TABLE "stream section" or "bridge deck"), each before any row is read. The row
+// lines give their words (split on spaces only) to the cells; a missing word leaves the cell
+// empty.
+BridgeRoadwayTexts ReadBridgeText(const std::string& text, const std::string& fileName = "");
 
 // ReadBridgeText of the file's bytes; a file that cannot be read raises its message.
 BridgeRoadwayTexts ReadBridgeFile(const std::string& fileName);

@@ -14,17 +14,24 @@ namespace {
 
 // Upstream and downstream deck point counts from the deck's value line
 // "30,40,2.6,0, 6, 6, , , 0.95, 0, 2,2,,": an empty field (",,") counts as 0 so that the
-// counts stay words 5 and 6.
-void DeckCounts(std::string_view valueLine, long long& numUp, long long& numDown) {
+// counts stay words 5 and 6. A missing count is 0.
+void DeckCounts(std::string_view valueLine, const HecRasLines& lines, long long& numUp,
+                long long& numDown) {
     const std::string line = ReplaceAll(ReplaceAll(valueLine, ",,", ",0,"), ",", " ");
-    numUp = NthWordAsInteger(line, 5);
-    numDown = NthWordAsInteger(line, 6);
+    const auto count = [&](int word) {
+        const std::string text = NthWord(line, word);
+        return text.empty() ? 0 : PointCount(text, DeckBlock, lines);
+    };
+    numUp = count(5);
+    numDown = count(6);
 }
 
-std::vector<std::string_view> ReadLines(HecRasLines& lines, long long count) {
+// Lines From to From + Count - 1 of the deck's block of Total lines.
+std::vector<std::string_view> ReadDeckLines(HecRasLines& lines, long long from, long long count,
+                                            long long total) {
     std::vector<std::string_view> block;
-    for (long long i = 0; i < count && !lines.AtEnd(); ++i) {
-        block.push_back(lines.Next());
+    for (long long i = from; i < from + count; ++i) {
+        block.push_back(lines.NextOfBlock(i, total, DeckBlock));
     }
     return block;
 }
@@ -48,9 +55,12 @@ double ChordValue(const std::vector<std::string_view>& block, size_t k) {
 void ReadDownstreamDeck(HecRasLines& lines, long long numDown, TVertList& deckHigh,
                         TVertList& deckLow) {
     const long long blockLines = BlockLines(numDown, 10);
-    const std::vector<std::string_view> stationLines = ReadLines(lines, blockLines);
-    const std::vector<std::string_view> highLines = ReadLines(lines, blockLines);
-    const std::vector<std::string_view> lowLines = ReadLines(lines, blockLines);
+    const long long total = 3 * blockLines;
+    const std::vector<std::string_view> stationLines = ReadDeckLines(lines, 0, blockLines, total);
+    const std::vector<std::string_view> highLines =
+        ReadDeckLines(lines, blockLines, blockLines, total);
+    const std::vector<std::string_view> lowLines =
+        ReadDeckLines(lines, 2 * blockLines, blockLines, total);
     std::vector<double> stations;
     size_t count = 0;
     for (const std::string_view line : stationLines) {
@@ -84,13 +94,13 @@ void ReadDownstreamSection(HecRasLines& lines, TVertList& section) {
     };
     findLine([](std::string_view line) { return Contains(line, "TYPE RM LENGTH"); });
     const std::string_view countLine =
-        findLine([](std::string_view line) { return line.starts_with("#STA/ELEV="); });
-    const long long count = ParseInteger(Trim(countLine.substr(countLine.find('=') + 1)));
-    for (long long i = 0; i < BlockLines(count, 5); ++i) {
-        if (lines.AtEnd()) {
-            RaiseMessage("Can not find the downstream section");
-        }
-        for (const auto& [station, elevation] : StationElevationPairs(lines.Next())) {
+        findLine([](std::string_view line) { return StartsWith(line, "#STA/ELEV="); });
+    const long long count =
+        PointCount(Trim(countLine.substr(countLine.find('=') + 1)), SectionBlock, lines);
+    const long long blockLines = BlockLines(count, 5);
+    for (long long i = 0; i < blockLines; ++i) {
+        for (const auto& [station, elevation] :
+             StationElevationPairs(lines.NextOfBlock(i, blockLines, SectionBlock))) {
             section.AddPoint(station, elevation);
         }
     }
@@ -120,8 +130,8 @@ void THECRasGeometry::ReadBridge(int index, TVertList& deckHigh, TVertList& deck
     lines.Skip(1);  // the header line naming the deck's fields
     long long numUp = 0;
     long long numDown = 0;
-    DeckCounts(lines.Next(), numUp, numDown);
-    lines.Skip(3 * BlockLines(numUp, 10));
+    DeckCounts(lines.Next(), lines, numUp, numDown);
+    lines.SkipBlock(3 * BlockLines(numUp, 10), DeckBlock);
     ReadDownstreamDeck(lines, numDown, deckHigh, deckLow);
     ReadDownstreamSection(lines, section);
 }

@@ -20,9 +20,9 @@ bool IsFile(const std::string& name) {
     return !name.empty() && fs::is_regular_file(fs::path(name), ec);
 }
 
-// The names taken from the model files are upper case; on a file system that tells letter
-// case apart the file is then looked up in its folder ignoring case (the first such name in
-// sorted order, should there be several). Empty when there is none.
+// A name as the model files give it; on a file system that tells letter case apart a file
+// not found so is looked up in its folder ignoring case (the first such name in sorted order,
+// should there be several). Empty when there is none.
 std::string ExistingFile(const std::string& name) {
     if (IsFile(name)) {
         return name;
@@ -93,7 +93,8 @@ void THECRasGeometry::ResolveFiles() {
     PlanFile = prefix + planExtension;
     const std::string plan = ExistingFile(PlanFile);
     if (plan.empty()) {
-        RaiseMessage("Can not find the current plan file: " + PlanFile);
+        RaiseMessage("Can not find the current plan file: " + prefix +
+                     MessageExcerpt(planExtension));
     }
     PlanFile = plan;
     std::string geometryExtension;
@@ -103,7 +104,8 @@ void THECRasGeometry::ResolveFiles() {
     GeometryFile = prefix + geometryExtension;
     const std::string geometry = ExistingFile(GeometryFile);
     if (geometry.empty()) {
-        RaiseMessage("Can not find the geometry file: " + GeometryFile);
+        RaiseMessage("Can not find the geometry file: " + prefix +
+                     MessageExcerpt(geometryExtension));
     }
     GeometryFile = geometry;
 }

@@ -23,12 +23,14 @@ double NodeStation(std::string_view header) {
     return station;
 }
 
-// A cross-section's station-elevation block: its values must be numbers; it and the two lines
-// after it are passed over.
+// A cross-section's station-elevation block: its count and values must be numbers and its
+// lines present; it and the two lines after it are passed over.
 void PassSectionBlock(std::string_view countLine, HecRasLines& lines) {
-    const long long count = NthWordAsInteger(ReplaceAll(countLine, "=", " "), 2);
-    for (long long i = 0; i < BlockLines(count, 5) && !lines.AtEnd(); ++i) {
-        StationElevationPairs(lines.Next());
+    const long long count =
+        PointCount(NthWord(ReplaceAll(countLine, "=", " "), 2), SectionBlock, lines);
+    const long long blockLines = BlockLines(count, 5);
+    for (long long i = 0; i < blockLines; ++i) {
+        StationElevationPairs(lines.NextOfBlock(i, blockLines, SectionBlock));
     }
     lines.Skip(2);
 }

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "common/error.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
 #include "common/text_tools.h"
 
 namespace brenvale {
 
-// Every line is searched in upper case: the whole text is turned once.
 HecRasLines::HecRasLines(const std::string& fileName)
-    : text_(UpperCaseAscii(ReadWholeFile(fileName))) {}
+    : fileName_(fileName), text_(ReadWholeFile(fileName)) {}
 
 std::string_view HecRasLines::Next() {
     if (AtEnd()) {
@@ -26,14 +26,51 @@ std::string_view HecRasLines::Next() {
     return line;
 }
 
+std::string_view HecRasLines::NextOfBlock(long long read, long long count, const char* block) {
+    if (AtEnd()) {
+        RaiseMessage("Unexpected end of file \"" + fileName_ + "\": the " + block + " block has " +
+                     std::to_string(read) + " of " + std::to_string(count) + " lines");
+    }
+    return Next();
+}
+
+void HecRasLines::SkipBlock(long long count, const char* block) {
+    for (long long i = 0; i < count; ++i) {
+        NextOfBlock(i, count, block);
+    }
+}
+
 void HecRasLines::Skip(long long count) {
     for (long long i = 0; i < count && !AtEnd(); ++i) {
         Next();
     }
 }
 
+namespace {
+
+bool SameLetter(char a, char b) {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    return upper(a) == upper(b);
+}
+
+}  // namespace
+
 bool Contains(std::string_view line, std::string_view key) {
-    return line.find(key) != std::string_view::npos;
+    return std::search(line.begin(), line.end(), key.begin(), key.end(), SameLetter) != line.end();
+}
+
+bool StartsWith(std::string_view line, std::string_view key) {
+    return line.size() >= key.size() &&
+           std::equal(key.begin(), key.end(), line.begin(), SameLetter);
+}
+
+long long PointCount(const std::string& text, const char* block, const HecRasLines& lines) {
+    const auto count = TryParseInteger(text);
+    if (!count || *count < 0) {
+        RaiseMessage("Invalid point count in the " + std::string(block) + " block of \"" +
+                     lines.FileName() + "\": \"" + MessageExcerpt(text) + "\"");
+    }
+    return *count;
 }
 
 long long BlockLines(long long count, int perLine) {

@@ -7,21 +7,39 @@
 
 namespace brenvale {
 
-// The lines of a model file (LF, CR LF or CR line ends), handed out in upper case; a line
-// stays valid as long as the reader. Reading past the end gives empty lines.
+// The lines of a model file (LF, CR LF or CR line ends), in the file's own letter case; a
+// line stays valid as long as the reader. Reading past the end gives empty lines.
 class HecRasLines {
   public:
     explicit HecRasLines(const std::string& fileName);
+    const std::string& FileName() const { return fileName_; }
     bool AtEnd() const { return next_ >= text_.size(); }
     std::string_view Next();
+    // Passes over Count lines of a block of points; a file that ends first raises
+    // "Unexpected end of file \"NAME\": the BLOCK block has N of Count lines".
+    void SkipBlock(long long count, const char* block);
+    // The next line of a block of Count lines of which Read are read: the same error at the end.
+    std::string_view NextOfBlock(long long read, long long count, const char* block);
     void Skip(long long count);
 
   private:
+    std::string fileName_;
     std::string text_;
     size_t next_ = 0;
 };
 
+// The blocks named in the messages about them.
+inline const char* const SectionBlock = "#Sta/Elev";
+inline const char* const DeckBlock = "bridge deck";
+
+// Whether the line holds the key (written in upper case), ignoring letter case.
 bool Contains(std::string_view line, std::string_view key);
+// Whether the line starts with the key (written in upper case), ignoring letter case.
+bool StartsWith(std::string_view line, std::string_view key);
+
+// A point count of a block: Text must be a whole number of 0 or more, else "Invalid point count
+// in the BLOCK block of \"NAME\": \"TEXT\"".
+long long PointCount(const std::string& text, const char* block, const HecRasLines& lines);
 
 // Lines needed by a block of Count values, Perline to a line: (Count - 1) div PerLine + 1,
 // the division truncating toward zero (so a count of 0 still takes one line).

@@ -5,6 +5,7 @@
 #include "common/error.h"
 #include "common/number_format.h"
 #include "common/number_parse.h"
+#include "common/table_order.h"
 
 namespace brenvale {
 
@@ -104,6 +105,10 @@ TableGeneration PrepareTableGeneration(const BridgeData& data) {
     if (data.SectionCount() < 2 || data.DeckCount() < 2) {
         RaiseMessage("The stream section and the bridge deck need at least 2 rows each");
     }
+    // A section entered right to left would give an opening table of zeros.
+    CheckAscending("stream section", data.SectionStation, data.SectionStationText,
+                   data.SectionCount());
+    CheckAscending("bridge deck", data.DeckStation, data.DeckStationText, data.DeckCount());
     TableGeneration generation;
     generation.Crest = BuildCrest(data);
     for (int i = 0; i < data.SectionCount(); ++i) {

@@ -37,9 +37,10 @@ struct TableGeneration {
 };
 
 // The step-free part of the generation. Raises "The stream section and the bridge deck need
-// at least 2 rows each", "No opening found under the bridge deck" when every deck segment is
-// buried at both ends, and "Too many rows for the roadway table: N (at most 200)" when the
-// crest has more points than the roadway grid holds.
+// at least 2 rows each", "The stream section table must be in ascending order: row N (TEXT)
+// is below row M (TEXT)" (the same for "bridge deck"), "No opening found under the bridge deck"
+// when every deck segment is buried at both ends, and "Too many rows for the roadway table: N (at
+// most 200)" when the crest has more points than the roadway grid holds.
 TableGeneration PrepareTableGeneration(const BridgeData& data);
 
 // The typed step as a number; "Input error" when it is not one.

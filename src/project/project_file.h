@@ -6,11 +6,14 @@
 
 namespace brenvale {
 
-// Reads a .brv file (with or without the scour line, any line ends) into the inputs and the
-// choices, row counts and table values of the data, then takes the snapshot. An error stops
-// the read; whatever was read before it stays.
+// Reads a .brv file (with or without the scour line, any line ends, a UTF-8 byte-order mark
+// skipped) into the inputs and the choices, row counts and table values of the data, then
+// takes the snapshot. An error stops the read; whatever was read before it stays. A file that
+// ends before the rows a count announces raises "Unexpected end of file \"NAME\": the TABLE
+// table has N of M rows" (NAME as given, TABLE "stream hydrograph", "tidal basin", "bridge
+// opening" or "roadway profile").
 void ReadProjectFile(const std::string& fileName, Project& project);
-void ReadProjectText(const std::string& text, Project& project);
+void ReadProjectText(const std::string& text, Project& project, const std::string& fileName = "");
 
 // The .brv text of a project whose inputs were just collected (lines end with CR LF).
 // A scour text holding a comma, which the scour line cannot carry, raises its input error.

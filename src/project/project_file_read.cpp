@@ -5,6 +5,7 @@
 #include "common/error.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
+#include "common/text_tools.h"
 #include "common/words.h"
 #include "project/collect_inputs.h"
 #include "project/project_file.h"
@@ -18,6 +19,7 @@ class LineReader {
   public:
     explicit LineReader(const std::string& text) : lines_(SplitLines(text)) {}
     std::string Next() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
+    size_t Remaining() const { return lines_.size() - next_; }
 
   private:
     std::vector<std::string> lines_;
@@ -48,7 +50,7 @@ std::string BlankWhenEmptyToken(const std::string& field) {
 void ReadScourLine(const std::string& line, ProjectInputs& inputs) {
     const std::vector<std::string> fields = SplitAtCommas(line);
     if (fields.size() < 5) {
-        RaiseMessage("The scour line needs 5 fields separated by commas: " + line);
+        RaiseMessage("The scour line needs 5 fields separated by commas: " + MessageExcerpt(line));
     }
     const bool overrideVc = fields[2] == "true";
     inputs.D50Size = overrideVc ? std::string() : fields[0];
@@ -65,9 +67,15 @@ struct TableSlot {
 };
 
 // The file's rows go into the grid rows as they stand; the table counts them as collection
-// will, so a blank row cuts the table there.
-void ReadRows(LineReader& reader, const TableSlot& slot) {
+// will, so a blank row cuts the table there. A file that ends before the rows its count
+// announces is refused: taking the rows it has would lose the others at the next save.
+void ReadRows(LineReader& reader, const TableSlot& slot, const std::string& fileName) {
     const int lines = slot.table->Count;
+    if (reader.Remaining() < static_cast<size_t>(lines)) {
+        RaiseMessage("Unexpected end of file \"" + fileName + "\": the " + slot.name +
+                     " table has " + std::to_string(reader.Remaining()) + " of " +
+                     std::to_string(lines) + " rows");
+    }
     for (int i = 0; i < lines; ++i) {
         const std::string line = reader.Next();
         (*slot.rows)[i] = GridRow{NthWord(line, 1), NthWord(line, 2)};
@@ -79,10 +87,10 @@ void ReadRows(LineReader& reader, const TableSlot& slot) {
 
 }  // namespace
 
-void ReadProjectText(const std::string& text, Project& project) {
+void ReadProjectText(const std::string& text, Project& project, const std::string& fileName) {
     ProjectInputs& inputs = project.Inputs;
     ProjectData& data = project.Data;
-    LineReader reader(text);
+    LineReader reader(std::string(WithoutByteOrderMark(text)));
     inputs.ProjectTitle = reader.Next();
     inputs.Units = IntegerToken(BlankSeparatedWords(reader.Next()), 0) == 1 ? UnitSystem::English
                                                                             : UnitSystem::Metric;
@@ -132,13 +140,13 @@ void ReadProjectText(const std::string& text, Project& project) {
         }
     }
     for (const TableSlot& slot : slots) {
-        ReadRows(reader, slot);
+        ReadRows(reader, slot, fileName);
     }
     project.Snapshot = TakeSnapshot(data);
 }
 
 void ReadProjectFile(const std::string& fileName, Project& project) {
-    ReadProjectText(ReadWholeFile(fileName), project);
+    ReadProjectText(ReadWholeFile(fileName), project, fileName);
 }
 
 }  // namespace brenvale

@@ -14,6 +14,7 @@ ScourInputs ScourInputsOf(const ProjectData& data) {
     scour.D50Size = data.D50Size;
     scour.ChannelWidth = data.ChannelWidth;
     scour.ScourRate = data.ScourRate;
+    scour.Units = data.Units;
     return scour;
 }
 
@@ -32,6 +33,11 @@ double CriticalVelocity(double d50, double depth) {
 
 double BedCriticalVelocity(const ScourInputs& scour, double depth) {
     if (!scour.OverrideVc) {
+        if (scour.Units == UnitSystem::Metric) {
+            constexpr double metresPerFoot = 0.3048;
+            return metresPerFoot *
+                   CriticalVelocity(scour.D50Size / metresPerFoot, depth / metresPerFoot);
+        }
         return CriticalVelocity(scour.D50Size, depth);
     }
     const double vc = ParseDouble(scour.VcSoilText);

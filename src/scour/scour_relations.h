@@ -15,6 +15,7 @@ struct ScourInputs {
     double D50Size = 0;
     double ChannelWidth = 0;
     double ScourRate = 0;
+    UnitSystem Units = UnitSystem::English;
 };
 
 ScourInputs ScourInputsOf(const ProjectData& data);
@@ -45,7 +46,9 @@ struct ScourBridgeResult {
 // A negative depth raises "Error in x^y with x negative and y not an integer".
 double CriticalVelocity(double d50, double depth);
 
-// The bed's critical velocity: the user's value, or CriticalVelocity of D50 at the depth.
+// The bed's critical velocity: the user's value, or CriticalVelocity of D50 at the depth. The
+// relation holds in feet and ft/s, so a Metric project's D50 and depth (m) are turned into
+// feet and the velocity back into m/s.
 double BedCriticalVelocity(const ScourInputs& scour, double depth);
 
 // Instantaneous form (first row and default headwater search): a rectangular channel of the

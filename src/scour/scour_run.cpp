@@ -94,6 +94,12 @@ void RunScour(const ProjectInputs& inputs, const ProjectData& data, const Report
         row.SelectedScour = bridge.RowScour();
         row.NewInvert = bridge.State().NewInvert;
         row.Converged = levels.Converged;
+        const ScourBridgeResult& b = row.Bridge;
+        CheckRowFinite(row.Time,
+                       {row.TideElevation, row.BasinElevation, b.Flow.Discharge, row.WeirDischarge,
+                        b.Flow.Velocity, b.Flow.FlowArea, b.Flow.CriticalDepth, b.Y1, b.Vc, b.Y2,
+                        b.Ys, row.RateLimitedScour, row.SelectedScour, row.NewInvert,
+                        b.Flow.Discharge + row.WeirDischarge, tables.BridgeInvert - row.NewInvert});
         out.ResultRow(ScourRowText(row, hydrograph));
         AddToSummary(summary, row);
         summary.FinalInvert = row.NewInvert;

@@ -8,6 +8,7 @@
 
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
+#include "ui/form_tools.h"
 #include "ui/settings.h"
 #include "ui/table_preview.h"
 

@@ -1,14 +1,18 @@
 #include "ui/form_tools.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QString>
 #include <exception>
+
+#include "ui/settings.h"
 
 namespace brenvale {
 
@@ -91,6 +95,19 @@ void ShowModeless(QWidget* dialog) {
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
+}
+
+QAction* AddViewChoice(QMenu* menu, const char* name, const char* text, const QString& settingsFile,
+                       const QString& key, const std::function<void(bool)>& show) {
+    QAction* item = menu->addAction(text);
+    item->setObjectName(name);
+    item->setCheckable(true);
+    item->setChecked(ViewSetting(settingsFile, key));
+    QObject::connect(item, &QAction::triggered, menu, [settingsFile, key, show](bool shown) {
+        show(shown);
+        SaveViewSetting(settingsFile, key, shown);
+    });
+    return item;
 }
 
 }  // namespace brenvale

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
@@ -39,6 +41,11 @@ QLabel* MakeLabel(const char* text, QWidget* buddy);
 // The field's hint stands in the status bar while the field has the keyboard focus and is
 // cleared when the focus leaves it.
 void ShowHintWhileFocused(QWidget* field, QStatusBar* bar);
+
+// A checked item of a View menu that shows or hides a part of a window: checked as the
+// settings file says; the user's choice calls show and is written back.
+QAction* AddViewChoice(QMenu* menu, const char* name, const char* text, const QString& settingsFile,
+                       const QString& key, const std::function<void(bool)>& show);
 
 // Shows a kept modeless dialog (again) and brings it to the front.
 void ShowModeless(QWidget* dialog);

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "ui/settings.h"
+
 namespace brenvale {
 
 TMruMenu::TMruMenu(QMenu* fileMenu, const QString& ownerName, QObject* parent)
@@ -21,10 +23,15 @@ void TMruMenu::AddFile(const QString& fileName) {
 }
 
 void TMruMenu::Load(const QString& settingsFile) {
+    files_.clear();
+    // A FIFO or a device in the settings file's place would hold the start-up forever.
+    if (!SettingsFileUsable(settingsFile)) {
+        Rebuild();
+        return;
+    }
     QSettings settings(settingsFile, QSettings::IniFormat);
     settings.beginGroup(SectionName());
     const int count = std::min(settings.value("Count", 0).toInt(), maxFiles_);
-    files_.clear();
     for (int i = 0; i < count; ++i) {
         files_.append(settings.value("File_" + QString::number(i)).toString());
     }
@@ -32,6 +39,9 @@ void TMruMenu::Load(const QString& settingsFile) {
 }
 
 bool TMruMenu::Save(const QString& settingsFile) const {
+    if (!SettingsFileUsable(settingsFile)) {
+        return false;
+    }
     QDir().mkpath(QFileInfo(settingsFile).absolutePath());
     QSettings settings(settingsFile, QSettings::IniFormat);
     settings.beginGroup(SectionName());

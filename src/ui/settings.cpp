@@ -1,9 +1,7 @@
 #include "ui/settings.h"
 
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
 #include <QSettings>
 #include <QStringList>
 
@@ -13,8 +11,12 @@ namespace brenvale {
 
 namespace {
 
-// An unquoted value holding commas reads as a list: give the text back as it stood.
+// An unquoted value holding commas reads as a list: give the text back as it stood. Only a
+// regular file is read: a FIFO or a device in its place would hold the start-up forever.
 QString TextValue(const QString& settingsFile, const QString& key, const QString& fallback) {
+    if (!SettingsFileUsable(settingsFile)) {
+        return fallback;
+    }
     const QSettings settings(settingsFile, QSettings::IniFormat);
     const QVariant value = settings.value(key, fallback);
     if (value.typeId() == QMetaType::QStringList) {
@@ -46,19 +48,6 @@ void SaveViewSetting(const QString& settingsFile, const QString& key, bool shown
     QDir().mkpath(QFileInfo(settingsFile).absolutePath());
     QSettings settings(settingsFile, QSettings::IniFormat);
     settings.setValue("View/" + key, shown);
-}
-
-QAction* AddViewChoice(QMenu* menu, const char* name, const char* text, const QString& settingsFile,
-                       const QString& key, const std::function<void(bool)>& show) {
-    QAction* item = menu->addAction(text);
-    item->setObjectName(name);
-    item->setCheckable(true);
-    item->setChecked(ViewSetting(settingsFile, key));
-    QObject::connect(item, &QAction::triggered, menu, [settingsFile, key, show](bool shown) {
-        show(shown);
-        SaveViewSetting(settingsFile, key, shown);
-    });
-    return item;
 }
 
 QString ExternalSetting(const QString& settingsFile) {

@@ -1,11 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <string>
-
-class QAction;
-class QMenu;
 
 namespace brenvale {
 
@@ -17,11 +13,6 @@ bool SettingsFileUsable(const QString& settingsFile);
 // back; neither reads nor writes a settings file that is not a regular file.
 bool ViewSetting(const QString& settingsFile, const QString& key);
 void SaveViewSetting(const QString& settingsFile, const QString& key, bool shown);
-
-// A checked item of a View menu that shows or hides a part of a window: checked as the
-// settings file says; the user's choice calls show and is written back.
-QAction* AddViewChoice(QMenu* menu, const char* name, const char* text, const QString& settingsFile,
-                       const QString& key, const std::function<void(bool)>& show);
 
 // The "External" key of section "Brenvale_External"; "false" when the file or key is missing.
 // The program never writes it.

@@ -26,13 +26,16 @@ TEST(CliOutputTest, AnOutputThatCannotBeWrittenIsAFailure) {
         int code;
     } cases[] = {{"run examples/oyster-creek.brv", 1},
                  {"drawing examples/tidal-creek-bridge.brf --hscale 5 --vscale 1", 1},
-                 {"tables examples/tidal-creek-bridge.brf", 1}};
+                 {"tables examples/tidal-creek-bridge.brf", 1},
+                 {"import-hecras tests/data/hecras/one/ONE.prj", 1},
+                 {"hydrograph --area 1 --rain 5 --cn 80 --tc 1 --dt 0.1 --base 0 --region 1", 1}};
     for (const auto& c : cases) {
         const int status =
             std::system((program + " " + c.args + " > /dev/full 2> " + errors).c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.args;
         EXPECT_EQ(WEXITSTATUS(status), c.code) << c.args;
-        EXPECT_EQ(ReadWholeFile(errors), "error: Cannot write the output: No space left on device\n")
+        EXPECT_EQ(ReadWholeFile(errors),
+                  "error: Cannot write the output: No space left on device\n")
             << c.args;
     }
     // The same commands with a working output succeed.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <filesystem>
 #include <fstream>
 
+#include "common/text_tools.h"
 #include "support/golden_file.h"
 #include "support/run_cli.h"
 #include "support/sample_inputs.h"
@@ -95,6 +97,13 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
          "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
              tables,
          "Error in x^y with x negative and y not an integer", true, true},
+        {"overflow",
+         "T\r\n1\r\n0\r\n6\r\n0.5\r\n1\r\n1e308\r\n1\r\n12\r\n6\r\n5\r\n2.6 0.8\r\n"
+         "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" +
+             tables + "0 3\r\n10 3\r\n",
+         "The computation overflowed at time 3.50 h: check the inputs", false, true},
+        {"cut", head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" + tables + "9 1\r\n",
+         "Unexpected end of file \"FILE\": the roadway profile table has 1 of 2 rows", true, false},
     };
     for (const auto& c : cases) {
         const std::string file = (folder / (std::string(c.name) + ".brv")).string();
@@ -105,7 +114,7 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
         }
         const CliResult result = Cli(args);
         EXPECT_EQ(result.code, 1) << c.name;
-        EXPECT_EQ(result.err, "error: " + c.message + "\n") << c.name;
+        EXPECT_EQ(result.err, "error: " + ReplaceAll(c.message, "FILE", file) + "\n") << c.name;
         EXPECT_EQ(result.out.find("Time stamp: T\n") != std::string::npos, c.reportWritten)
             << c.name;
     }
@@ -113,6 +122,60 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(missing.err, "error: Cannot open file \"" + (folder / "none.brv").string() +
                                "\": No such file or directory\n");
+    // A FIFO in a project's place is refused at once instead of waiting for a writer.
+    const std::string fifo = (folder / "fifo.brv").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const CliResult waiting = Cli({"run", fifo});
+    EXPECT_EQ(waiting.code, 1);
+    EXPECT_EQ(waiting.err, "error: Cannot open file \"" + fifo + "\": not a regular file\n");
+    fs::remove_all(folder);
+}
+
+// Tables out of order, an end before the start and a tide without a period are refused by both
+// runs before anything is written, in that order (each file holds the next fault too).
+TEST(CliRunTest, BothRunsCheckTheirInputsInOrder) {
+    const fs::path folder = test::TestFolder("cli-checks");
+    const std::string head = "T\r\n1\r\n0\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n";
+    const std::string tables = "-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"basin",
+         head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n4 800\r\n-4 0\r\n-4 0\r\n4 80\r\n"
+                "9 1\r\n3 1\r\n",
+         "The tidal basin table must be in ascending order: row 2 (-4) is below row 1 (4)"},
+        {"roadway",
+         "T\r\n1\r\n0\r\n-1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
+         "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" +
+             tables + "9 1\r\n3 1\r\n",
+         "The roadway profile table must be in ascending order: row 2 (3) is below row 1 (9)"},
+        {"ending",
+         "T\r\n1\r\n0\r\n-1\r\n0.5\r\n\r\n1\r\n0\r\n0\r\n0\r\n5\r\n2.6 0.8\r\n"
+         "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
+             tables,
+         "Input Error: Ending time"},
+        {"period",
+         "T\r\n1\r\n0\r\n1\r\n0\r\n\r\n1\r\n0\r\n-24\r\n0\r\n5\r\n2.6 0.8\r\n"
+         "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
+             tables,
+         "Input Error: Tide period"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = (folder / (std::string(c.name) + ".brv")).string();
+        std::ofstream(file, std::ios::binary) << c.text;
+        for (const bool scour : {false, true}) {
+            std::vector<std::string> args = {"run", "--timestamp", "T", file};
+            if (scour) {
+                args.insert(args.begin() + 1, "--scour");
+            }
+            const CliResult result = Cli(args);
+            EXPECT_EQ(result.code, 1) << c.name << scour;
+            EXPECT_EQ(result.err, "error: " + c.message + "\n") << c.name << scour;
+            EXPECT_EQ(result.out, "") << c.name << scour;
+        }
+    }
     fs::remove_all(folder);
 }
 

@@ -32,6 +32,22 @@ TEST(TextToolsTest, SmallTextTools) {
     EXPECT_EQ(UpperCaseAscii("Current Plan=p03 \xC3\xA9"), "CURRENT PLAN=P03 \xC3\xA9");
 }
 
+// What messages quote of texts from files: 80 whole characters at most, and no NUL byte that
+// would cut the message where it is printed.
+TEST(TextToolsTest, MessagesQuoteShortExcerpts) {
+    const std::string e = "\xC3\xA9";  // one character, two bytes
+    EXPECT_EQ(MessageExcerpt(std::string(80, 'x')), std::string(80, 'x'));
+    EXPECT_EQ(MessageExcerpt(std::string(81, 'x')), std::string(80, 'x') + "...");
+    EXPECT_EQ(MessageExcerpt(std::string(79, 'x') + e), std::string(79, 'x') + e);
+    EXPECT_EQ(MessageExcerpt(std::string(79, 'x') + e + e), std::string(79, 'x') + e + "...");
+    EXPECT_EQ(MessageExcerpt(""), "");
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF"
+                                   "1 2"),
+              "1 2");
+    EXPECT_EQ(WithoutByteOrderMark("1 \xEF\xBB\xBF"), "1 \xEF\xBB\xBF");
+    EXPECT_STREQ(BrenvaleError(std::string("a\0b\0", 4)).what(), "a\\0b\\0");
+}
+
 TEST(TextToolsTest, NthWordAsInteger) {
     EXPECT_EQ(NthWordAsInteger("#STA/ELEV  63 ", 2), 63);
     EXPECT_EQ(NthWordAsInteger("a -7", 2), -7);

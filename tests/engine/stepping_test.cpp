@@ -156,6 +156,46 @@ TEST(RoutingRunTest, RefusesTablesItCannotRouteBeforeWritingAnything) {
         {[](ProjectInputs& in) { in.BridgeAreaTable[0] = {}; },
          "The bridge opening table needs at least 2 rows"},
         {[](ProjectInputs& in) { in.TimeStep = "0"; }, "Input Error: Time step"},
+        // Two faults at once: the first named is the one the run reports.
+        {[](ProjectInputs& in) {
+             in.FlowOption = StreamFlowOption::GivenHydrograph;
+             test::FillRows(in.StreamHydrograph, {{"0", "10"}, {" 2 ", "20"}, {"1.5\t", "5"}});
+             in.BasinTable[1].Col1 = "-5";
+         },
+         "The stream hydrograph table must be in ascending order: row 3 (1.5) is below row 2 (2)"},
+        {[](ProjectInputs& in) {
+             // The hydrograph is not read with a constant discharge.
+             test::FillRows(in.StreamHydrograph, {{"3", "10"}, {"1", "20"}});
+             in.BasinTable[1].Col1 = "-5";
+             in.BridgeAreaTable[3].Col1 = "3";
+         },
+         "The tidal basin table must be in ascending order: row 2 (-5) is below row 1 (-4)"},
+        {[](ProjectInputs& in) {
+             in.BridgeAreaTable[1] = {};
+             in.BasinTable[1].Col1 = "-5";
+         },
+         "The bridge opening table needs at least 2 rows"},
+        {[](ProjectInputs& in) {
+             in.BridgeAreaTable[3].Col1 = "3";
+             in.RoadwayProfile[2].Col1 = "40";
+         },
+         "The bridge opening table must be in ascending order: row 4 (3) is below row 3 (4)"},
+        {[](ProjectInputs& in) {
+             test::FillRows(in.RoadwayProfile, {{"100", "8"}, {"50", "5"}, {"0", "8"}});
+             in.EndTime = "-1";
+         },
+         "The roadway profile table must be in ascending order: row 2 (50) is below row 1 (100)"},
+        {[](ProjectInputs& in) {
+             in.EndTime = "-0.5";
+             in.TidePeriod = "0";
+         },
+         "Input Error: Ending time"},
+        {[](ProjectInputs& in) {
+             in.TidePeriod = "0";
+             in.TimeStep = "0";
+         },
+         "Input Error: Tide period"},
+        {[](ProjectInputs& in) { in.TidePeriod = "-12"; }, "Input Error: Tide period"},
     };
     for (const auto& c : cases) {
         ProjectInputs in = test::SampleInputs();
@@ -166,6 +206,37 @@ TEST(RoutingRunTest, RefusesTablesItCannotRouteBeforeWritingAnything) {
         out.Line("earlier report");
         EXPECT_EQ(ErrorOf([&] { RunRouting(in, data, ReportInfo{}, out); }), c.message);
         EXPECT_EQ(out.Lines().size(), 1u);
+    }
+}
+
+TEST(RoutingRunTest, EqualNeighboursAndAnEndAtTheStartAreAllowed) {
+    ProjectInputs in = test::SampleInputs();
+    test::FillRows(in.RoadwayProfile, {{"0", "8"}, {"50", "5"}, {"50", "6"}, {"100", "8"}});
+    in.BasinTable[1].Col1 = "-4";
+    in.EndTime = "0";
+    ProjectData data = Collected(in);
+    ReportWriter out;
+    EXPECT_EQ(ErrorOf([&] { RunRouting(in, data, ReportInfo{}, out); }), "");
+}
+
+// A row whose values overflow ends the run with a message, keeping the rows before it.
+TEST(RoutingRunTest, AnOverflowingRowEndsTheRun) {
+    ProjectInputs in = test::SampleInputs();
+    // An absurd tide: its low water drains the basin at a finite rate, its flood over the
+    // roadway (the weir's head to the power 1.5) overflows from 3.5 h on.
+    in.TideAmplitude = "1e308";
+    in.TidePeakTime = "6";
+    in.EndTime = "6";
+    in.StartHeadwater = "1";
+    ProjectData data = Collected(in);
+    ReportWriter out;
+    EXPECT_EQ(ErrorOf([&] { RunRouting(in, data, ReportInfo{}, out); }),
+              "The computation overflowed at time 3.50 h: check the inputs");
+    const std::string last = out.Lines().back();
+    EXPECT_EQ(last.substr(0, 8), "3.00    ") << last;
+    for (const std::string& line : out.Lines()) {
+        EXPECT_EQ(line.find("NAN"), std::string::npos) << line;
+        EXPECT_EQ(line.find("INF"), std::string::npos) << line;
     }
 }
 

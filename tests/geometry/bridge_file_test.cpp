@@ -112,8 +112,8 @@ TEST(BridgeFileTest, ReadsAnyLineEndAndSplitsOnSpacesOnly) {
     }
 }
 
-TEST(BridgeFileTest, MissingWordsAndLinesLeaveCellsEmpty) {
-    const BridgeRoadwayTexts texts = ReadBridgeText("2 2\t\n0\n10 0\n5 12\n");
+TEST(BridgeFileTest, MissingWordsLeaveCellsEmpty) {
+    const BridgeRoadwayTexts texts = ReadBridgeText("2 2\t\n0\n10 0\n5 12\n\n");
     ASSERT_EQ(texts.Section.size(), 2u);
     ASSERT_EQ(texts.Deck.size(), 2u);
     EXPECT_EQ(texts.Section[0].Elevation, "");
@@ -127,7 +127,11 @@ TEST(BridgeFileTest, RefusesBadCountLines) {
               "Too many rows in the bridge/roadway file: 501 (at most 500)");
     EXPECT_EQ(ErrorOf([] { ReadBridgeText("3 900\n"); }),
               "Too many rows in the bridge/roadway file: 900 (at most 500)");
-    EXPECT_EQ(ReadBridgeText("500 0\n").Section.size(), 500u);
+    std::string longest = "500 0\n";
+    for (int i = 0; i < 500; ++i) {
+        longest += std::to_string(i) + " 1\n";
+    }
+    EXPECT_EQ(ReadBridgeText(longest).Section.size(), 500u);
     for (const char* text : {"", "\n3 2\n", "3\n2\n", "3.0 2\n", "x 2\n", "-1 2\n"}) {
         const std::string firstLine = SplitLines(text).empty() ? "" : SplitLines(text)[0];
         EXPECT_EQ(ErrorOf([&] { ReadBridgeText(text); }),
@@ -135,6 +139,34 @@ TEST(BridgeFileTest, RefusesBadCountLines) {
             << text;
     }
     EXPECT_NE(ErrorOf([] { ReadBridgeFile("/no/such/folder/x.brf"); }), "");
+}
+
+// Files cut short, marked or spoilt as files from elsewhere come: each is read whole or refused
+// with what is wrong, never read short.
+TEST(BridgeFileTest, MalformedFiles) {
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"3 2\n0 10\n10 0\n",
+         "Unexpected end of file \"x.brf\": the stream section table has 2 of 3 rows"},
+        {"3 2\r\n0 10\r\n10 0\r\n20 10\r\n5 12 8",
+         "Unexpected end of file \"x.brf\": the bridge deck table has 1 of 2 rows"},
+        {"2 0", "Unexpected end of file \"x.brf\": the stream section table has 0 of 2 rows"},
+        {"\xEF\xBB\xBF"
+         "3 2\n0 10\n10 0\n20 10\n5 12 8\n15 12 8\n",
+         ""},
+        {std::string("3\0 2\n", 6), "Invalid row counts in the bridge/roadway file: \"3\\0 2\""},
+        {std::string(90, '9') + "\n",
+         "Invalid row counts in the bridge/roadway file: \"" + std::string(80, '9') + "...\""},
+        // Cut after whole UTF-8 characters.
+        {"\xC3\xA9" + std::string(85, 'x') + "\n",
+         "Invalid row counts in the bridge/roadway file: \"\xC3\xA9" + std::string(79, 'x') +
+             "...\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorOf([&] { ReadBridgeText(c.text, "x.brf"); }), c.message) << c.text;
+    }
 }
 
 }  // namespace

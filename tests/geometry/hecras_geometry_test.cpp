@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "common/error.h"
 #include "common/safe_file.h"
+#include "common/text_tools.h"
 #include "geometry/hecras_import.h"
 #include "support/error_of.h"
 #include "support/sample_inputs.h"
@@ -130,14 +132,15 @@ TEST_F(SpoiltModel, TheFileChain) {
     EXPECT_EQ(ErrorOf([&] { THECRasGeometry geometry(folder_.string()); }),
               "Can not find the project file: " + folder_.string());
 
+    // The names keep the letter case the model's files give them.
     Edit("ONE.prj", "Current Plan=p01", "Current Plan=p07");
-    EXPECT_EQ(ImportError(), "Can not find the current plan file: " + Path("ONE.P07"));
+    EXPECT_EQ(ImportError(), "Can not find the current plan file: " + Path("ONE.p07"));
     Edit("ONE.prj", "Current Plan=p07", "Plan=p01");
     EXPECT_EQ(ImportError(), "Can not find the current plan information in project file");
     Edit("ONE.prj", "Plan=p01", "Current Plan=p01");
 
     Edit("ONE.p01", "Geom File=g01", "Geom File=g05");
-    EXPECT_EQ(ImportError(), "Can not find the geometry file: " + Path("ONE.G05"));
+    EXPECT_EQ(ImportError(), "Can not find the geometry file: " + Path("ONE.g05"));
     Edit("ONE.p01", "Geom File=g05", "Geom=g01");
     EXPECT_EQ(ImportError(),
               "Can not find the geom file information in plan file: " + Path("ONE.p01"));
@@ -170,9 +173,61 @@ TEST_F(SpoiltModel, BridgeAndSectionFailures) {
     const std::string spoilt = ReadWholeFile(Path("ONE.g01"));
     WriteFileSafely(Path("ONE.g01"), spoilt.substr(0, spoilt.find("#Sta/Elev= 3 ")));
     EXPECT_EQ(ImportError(), "Can not find the downstream section");
-    // The file ends inside the section's pairs.
-    WriteFileSafely(Path("ONE.g01"), original.substr(0, original.find("      80   104.5     100")));
-    EXPECT_EQ(ImportError(), "Can not find the downstream section");
+}
+
+// Blocks of points cut short by the file's end and counts that are not counts, each refused
+// with what it is rather than read short or taken for the next keyword.
+TEST_F(SpoiltModel, BlocksCutShortAndBadCounts) {
+    const std::string geometry = Path("ONE.g01");
+    const std::string original = ReadWholeFile(geometry);
+    const auto cutShort = [&](const char* block, int lines, int of) {
+        return "Unexpected end of file \"" + geometry + "\": the " + block + " block has " +
+               std::to_string(lines) + " of " + std::to_string(of) + " lines";
+    };
+    const auto badCount = [&](const char* block, const std::string& text) {
+        return "Invalid point count in the " + std::string(block) + " block of \"" + geometry +
+               "\": \"" + text + "\"";
+    };
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        // Ends inside the first section (read by the scan), inside the upstream deck, inside
+        // the downstream deck and inside the section after the bridge.
+        {original.substr(0, original.find("      80     105     100     110")),
+         cutShort("#Sta/Elev", 1, 2)},
+        {original.substr(0, original.find("     112     112\n     108")),
+         cutShort("bridge deck", 1, 3)},
+        {original.substr(0, original.find("     110     109     108")),
+         cutShort("bridge deck", 4, 6)},
+        {original.substr(0, original.find("      80   104.5     100")),
+         cutShort("#Sta/Elev", 1, 2)},
+        {Replaced(original, "#Sta/Elev= 7 \n       0     110", "#Sta/Elev= -7 \n       0     110"),
+         badCount("#Sta/Elev", "-7")},
+        {Replaced(original, "#Sta/Elev= 7 \n       0     110", "#Sta/Elev=\n       0     110"),
+         badCount("#Sta/Elev", "")},
+        {Replaced(original, "#Sta/Elev= 7 \n       0   109.5", "#Sta/Elev= -1\n       0   109.5"),
+         badCount("#Sta/Elev", "-1")},
+        {Replaced(original, "10,,2.6,0, 2, 12,", "10,,2.6,0, -2, 12,"),
+         badCount("bridge deck", "-2")},
+        // A long text is quoted up to 80 characters; a NUL byte does not cut the message.
+        {Replaced(original, "#Sta/Elev= 7 \n       0     110",
+                  "#Sta/Elev= " + std::string(100, 'x') + "\n       0     110"),
+         badCount("#Sta/Elev", std::string(80, 'x') + "...")},
+        {Replaced(original, "= 1 ,200     ,50,50,50", std::string("= 1 ,2\0z     ,50,50,50", 22)),
+         "Can not assign a double from 2\\0z "},
+    };
+    for (const auto& c : cases) {
+        WriteFileSafely(geometry, c.text);
+        EXPECT_EQ(ImportError(), c.message) << c.text.substr(0, 200);
+    }
+    std::string lower = original;
+    for (char& ch : lower) {
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    // Keys in any letter case.
+    WriteFileSafely(geometry, lower);
+    EXPECT_EQ(ImportError(), "");
 }
 
 TEST_F(SpoiltModel, WordsAndFieldsThatAreNotNumbers) {
@@ -182,24 +237,27 @@ TEST_F(SpoiltModel, WordsAndFieldsThatAreNotNumbers) {
         const char* message;
     } cases[] = {
         {"= 1 ,200     ,50,50,50", "= 1 ,2OO     ,50,50,50", "Can not assign a double from 2OO "},
-        {"= 1 ,200     ,50,50,50", "= 1 ,200     ,50,5x,50", "Can not assign a double from 5X "},
+        {"= 1 ,200     ,50,50,50", "= 1 ,200     ,50,5x,50", "Can not assign a double from 5x "},
         {"#Sta/Elev= 7 \n       0     110", "#Sta/Elev= 7b \n       0     110",
-         "Can not assign an interger from 7B "},
+         "Invalid point count in the #Sta/Elev block of \"G\": \"7b\""},
         {"      80     105     100     110", "      80     105     10O     110",
          "\"10O\" is not a valid floating point value"},
         {"      80     105     100     110", "      80     105     100",
          "\"\" is not a valid "
          "floating point value"},
-        {"10,,2.6,0, 2, 12,", "10,,2.6,0, 2, 1two,", "Can not assign an interger from 1TWO "},
+        {"10,,2.6,0, 2, 12,", "10,,2.6,0, 2, 1two,",
+         "Invalid point count in the bridge deck block of \"G\": \"1two\""},
         {"     110     109     108", "     110     1O9     108",
          "\"1O9\" is not a valid floating point value"},
         {"#Sta/Elev= 7 \n       0   109.5", "#Sta/Elev= 7 pairs\n       0   109.5",
-         "\"7 PAIRS\" is not a valid integer value"},
+         "Invalid point count in the #Sta/Elev block of \"G\": \"7 pairs\""},
     };
     const std::string original = ReadWholeFile(Path("ONE.g01"));
     for (const auto& c : cases) {
         WriteFileSafely(Path("ONE.g01"), Replaced(original, c.from, c.to));
-        EXPECT_EQ(ImportError(), c.message) << c.to;
+        // G stands for the geometry file's name.
+        EXPECT_EQ(ImportError(), ReplaceAll(c.message, "\"G\"", "\"" + Path("ONE.g01") + "\""))
+            << c.to;
     }
 }
 

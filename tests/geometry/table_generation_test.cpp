@@ -161,6 +161,31 @@ TEST(TableGenerationTest, TablesTooShortOrTooLong) {
     EXPECT_EQ(tables.Roadway.size(), 200u);
 }
 
+// Stations that go down (a section entered right to left would give an opening table of zeros)
+// are refused right after the row counts, the section before the deck; equal stations pass.
+TEST(TableGenerationTest, StationsMustNotGoDown) {
+    const struct {
+        BridgeRoadwayTexts texts;
+        std::string message;
+    } cases[] = {
+        {{{{"20", "10"}, {" 10 ", "0"}, {"0", "10"}}, {{"15", "12", "8"}, {"5", "12", "8"}}},
+         "The stream section table must be in ascending order: row 2 (10) is below row 1 (20)"},
+        {{{{"0", "10"}, {"10", "0"}, {"20", "10"}},
+          {{"5", "12", "8"}, {"15\t", "12", "8"}, {"7", "12", "8"}}},
+         "The bridge deck table must be in ascending order: row 3 (7) is below row 2 (15)"},
+        {{{{"0", "10"}, {"10", "0"}, {"10", "0"}, {"20", "10"}},
+          {{"5", "12", "8"}, {"15", "12", "8"}}},
+         ""},
+        // The row counts come first.
+        {{{{"20", "10"}, {"10", "0"}}, {{"5", "12", "8"}}},
+         "The stream section and the bridge deck need at least 2 rows each"},
+    };
+    for (const auto& c : cases) {
+        GeneratedTables tables;
+        EXPECT_EQ(GenerationError(c.texts, "1", tables), c.message);
+    }
+}
+
 TEST(TableGenerationTest, GroundElevationAt) {
     BridgeData data;
     data.SectionStation = {0, 10, 10, 20};

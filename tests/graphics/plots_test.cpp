@@ -116,6 +116,35 @@ TEST(ResultTableTest, ReadsRowsAcrossPageBreaks) {
     }
 }
 
+// Reports edited or cut by hand: a row word that is not a number is named (80 characters at
+// most, a NUL byte shown), a table without rows is "no data", missing words read as 0.
+TEST(ResultTableTest, MalformedReports) {
+    ProjectData data;
+    data.FlowOption = StreamFlowOption::GivenHydrograph;
+    const struct {
+        std::vector<std::string> report;
+        std::string hydrograph;  // the hydrograph plot's message
+        std::string levels;      // the water level plot's message
+    } cases[] = {
+        {Report({"0.00 1.5 1.6 60.00 10.0 0.0", "0.10 1.3 -1.#IND 61.00 20.0 1.0"}), "",
+         "Can not assign a double from -1.#IND "},  // the basin level: levels only
+        {Report({"0.00 1.5 1.6 60.00 " + std::string(90, '9') + "x 0.0"}),
+         "Can not assign a double from " + std::string(80, '9') + "... ", ""},
+        {Report({std::string("0.00 1\0 1.6 60.00 10.0 0.0", 26)}), "",
+         "Can not assign a double from 1\\0 "},
+        {Report({"0.00", "0.10 1.3"}), "", ""},
+        {Report({"Maximum 1.0 2.0"}), NoHydrographData, NoWaterLevelData},
+        // The last line is never read, not even when it opens the table.
+        {{"Title", "", "Output Results: "}, NoHydrographData, NoWaterLevelData},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(test::ErrorOf([&] { ReadHydrographSeries(c.report, data, false); }), c.hydrograph)
+            << "case " << &c - cases;
+        EXPECT_EQ(test::ErrorOf([&] { ReadWaterLevelSeries(c.report); }), c.levels)
+            << "case " << &c - cases;
+    }
+}
+
 TEST(ResultTableTest, AfterAScourRunTheScourColumnsAreRead) {
     // Time, tide, basin, invert, Y1, bridge Q, weir Q, ...
     const std::vector<std::string> report =

@@ -25,7 +25,7 @@ Project CollectedSample() {
 
 std::string ReadError(const std::string& text, Project& project) {
     try {
-        ReadProjectText(text, project);
+        ReadProjectText(text, project, "x.brv");
     } catch (const BrenvaleError& e) {
         return e.what();
     }
@@ -127,7 +127,7 @@ TEST(ProjectFileTest, AnOpenedFileIsUnchanged) {
     } cases[] = {
         {"0 4 2 0\n0 1\n1 2\n\n3 4\n0 0\n1 9\n", 2},  // a blank row inside the count
         {"0 3 2 0\n\n1 2\n3 4\n0 0\n1 9\n", 0},       // a blank first row
-        {"0 3 2 0\n0 1\n   \n", 1},                   // spaces only, then the file ends
+        {"0 3 2 0\n0 1\n   \n\n0 0\n1 9\n", 1},       // spaces only, then an empty line
         {"0 2 2 0\n0 1\n1 2\n0 0\n1 9\n", 2},         // every counted row filled
     };
     for (const auto& c : cases) {
@@ -143,7 +143,7 @@ TEST(ProjectFileTest, ReaderMessages) {
     const std::string head = "T\n1\n0\n1\n0.1\n\n1\n0\n24\n0\n5\n2.6 0.8\n";
     const struct {
         std::string text;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"T\nx\n", "\"x\" is not a valid integer value"},
         {head + ",1,false,Empty,2\n1\n0 2 0 0\n1 2\n3 abc\n", "Can not assign a double from abc "},
@@ -154,12 +154,42 @@ TEST(ProjectFileTest, ReaderMessages) {
         {head + "1\n1001 0 0 0\n",
          "Too many rows for the stream hydrograph table: 1001 (at most 1000)"},
         {head + "1\n0 0 0 201\n", "Too many rows for the roadway profile table: 201 (at most 200)"},
+        // Files that end before the rows their counts announce.
+        {head + "1\n2 2 2 2\n0 1\n",
+         "Unexpected end of file \"x.brv\": the stream hydrograph table "
+         "has 1 of 2 rows"},
+        {head + "1\n0 2 2 2\n0 1",
+         "Unexpected end of file \"x.brv\": the tidal basin table has 1 of "
+         "2 rows"},
+        {head + "1\n0 2 2 2\r\n0 1\r\n2 3\r\n\r\n",
+         "Unexpected end of file \"x.brv\": the bridge "
+         "opening table has 1 of 2 rows"},
+        {head + "1\n0 1 1 3\n0 1\n2 3\n0 1\n",
+         "Unexpected end of file \"x.brv\": the roadway "
+         "profile table has 1 of 3 rows"},
+        {"T\n1\n0\n1\n", "\"\" is not a valid integer value"},
+        // A NUL byte shows in the message; a long text is quoted up to 80 characters.
+        {head + ",1,false,Empty,2\n1\n0 2 0 0\n1 2\n3 a" + std::string(1, '\0') + "b\n",
+         "Can not assign a double from a\\0b "},
+        {head + ",1,false,Empty,2\n1\n0 2 0 0\n1 2\n3 " + std::string(81, 'z') + "\n",
+         "Can not assign a double from " + std::string(80, 'z') + "... "},
+        {head + std::string(100, '-') + ",\n",
+         "The scour line needs 5 fields separated by commas: " + std::string(80, '-') + "..."},
     };
     for (const auto& c : cases) {
         Project project;
         NewProject(project);
-        EXPECT_EQ(ReadError(c.text, project), c.message);
+        EXPECT_EQ(ReadError(c.text, project), c.message) << c.text;
     }
+}
+
+TEST(ProjectFileTest, SkipsAByteOrderMark) {
+    const std::string text = ProjectFileText(CollectedSample());
+    Project opened;
+    NewProject(opened);
+    ReadProjectText("\xEF\xBB\xBF" + text, opened);
+    EXPECT_EQ(opened.Inputs.ProjectTitle, "Sample crossing");
+    EXPECT_EQ(ProjectFileText(opened), text);
 }
 
 TEST(ProjectFileTest, FailedReadKeepsWhatWasRead) {

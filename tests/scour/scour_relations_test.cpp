@@ -24,6 +24,30 @@ TEST(CriticalVelocityTest, ChangsModificationOfLaursen) {
     EXPECT_THROW(CriticalVelocity(0.01, -0.5), BrenvaleError);
 }
 
+// The relation holds in feet and ft/s: a Metric project's D50 and depth go in as feet and its
+// velocity comes back in m/s; the user's own value is never converted.
+TEST(CriticalVelocityTest, MetricProjectsConvertAroundTheRelation) {
+    const struct {
+        double d50, depth, metric;
+    } cases[] = {
+        // 0.3048 x CriticalVelocity(0.003 / 0.3048, 1 / 0.3048): D50 0.0098425 ft,
+        // x = 0.123 / 0.0098425^0.2 = 0.309944, 11.5 x 3.280840^x x 0.0098425^0.35 = 3.297705
+        {0.003, 1, 1.005140},
+        {0.05, 2, 2.642953},
+        {0.00003, 0.01, 0.3048},  // the 1 ft/s floor
+    };
+    for (const auto& c : cases) {
+        ScourInputs scour;
+        scour.D50Size = c.d50;
+        EXPECT_DOUBLE_EQ(BedCriticalVelocity(scour, c.depth), CriticalVelocity(c.d50, c.depth));
+        scour.Units = UnitSystem::Metric;
+        EXPECT_NEAR(BedCriticalVelocity(scour, c.depth), c.metric, 5e-7) << c.d50;
+        scour.OverrideVc = true;
+        scour.VcSoilText = "1.5";
+        EXPECT_EQ(BedCriticalVelocity(scour, c.depth), 1.5);
+    }
+}
+
 // An opening of 10 per unit depth above an invert at 0; gravity 32.2; Cd 1.
 RunTables Tables() {
     RunTables t;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "common/error.h"
 #include "common/words.h"
@@ -191,6 +193,57 @@ TEST(ScourRunTest, TideBelowTheInvertStopsTheRunWithTheComputedVelocity) {
         EXPECT_STREQ(e.what(), "Error in x^y with x negative and y not an integer");
     }
     EXPECT_TRUE(out.Lines().back().starts_with("(hrs)"));
+}
+
+// The scour run makes the routing run's checks in the same order, before writing anything, and
+// ends at a row that overflows.
+TEST(ScourRunTest, ChecksBeforeWritingAndStopsAtAnOverflow) {
+    const struct {
+        std::function<void(ProjectInputs&)> edit;
+        std::string message;
+        const char* lastLine;  // how the report's last line starts; nullptr: no report
+    } cases[] = {
+        {[](ProjectInputs& in) {
+             in.BridgeAreaTable[3].Col1 = "3";
+             in.EndTime = "-1";
+         },
+         "The bridge opening table must be in ascending order: row 4 (3) is below row 3 (4)",
+         nullptr},
+        {[](ProjectInputs& in) {
+             in.EndTime = "-1";
+             in.TidePeriod = "0";
+         },
+         "Input Error: Ending time", nullptr},
+        {[](ProjectInputs& in) { in.TidePeriod = "0"; }, "Input Error: Tide period", nullptr},
+        {[](ProjectInputs& in) {
+             in.TideAmplitude = "1e308";
+             in.TidePeakTime = "6";
+             in.EndTime = "6";
+             in.StartHeadwater = "1";
+             in.OverrideVc = true;
+             in.VcSoil = "2.5";
+         },
+         // The flow area of the first row, the channel width times a depth of -1e308.
+         "The computation overflowed at time 0.00 h: check the inputs", "(hrs)"},
+    };
+    for (const auto& c : cases) {
+        ProjectInputs in = test::SampleInputs();
+        c.edit(in);
+        ProjectData data = Collected(in);
+        ReportWriter out;
+        try {
+            RunScour(in, data, ReportInfo{}, out);
+            ADD_FAILURE() << c.message;
+        } catch (const BrenvaleError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+        if (c.lastLine == nullptr) {
+            EXPECT_TRUE(out.Lines().empty()) << c.message;
+        } else {
+            ASSERT_FALSE(out.Lines().empty()) << c.message;
+            EXPECT_TRUE(out.Lines().back().starts_with(c.lastLine)) << out.Lines().back();
+        }
+    }
 }
 
 }  // namespace

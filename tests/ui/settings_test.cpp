@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -79,6 +80,18 @@ TEST(SettingsTest, OrganisationComesFromTheReportSection) {
     EXPECT_EQ(OrganisationSetting(file), "Coastal Works, Bridge Unit");
     WriteFile(file, "[Brenvale_Report]\nOrganisation=\"Harbour & Road, Ltd\"\n");
     EXPECT_EQ(OrganisationSetting(file), "Harbour & Road, Ltd");
+}
+
+// A FIFO, a folder or a device in the settings file's place is not read (a FIFO would hold the
+// start-up forever): the defaults hold.
+TEST(SettingsTest, OnlyARegularFileIsRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("brenvale.INI");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& file : {fifo, dir.path(), QString("/dev/zero")}) {
+        EXPECT_EQ(ExternalSetting(file), "false") << file.toStdString();
+        EXPECT_EQ(OrganisationSetting(file), DefaultOrganisation) << file.toStdString();
+    }
 }
 
 TEST(ReportTimeStampTest, ShortDateAndLongTimeOfTheLocale) {

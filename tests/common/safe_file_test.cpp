@@ -1,0 +1,287 @@
+#include "common/safe_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/error.h"
+#include "common/file_calls.h"
+#include "common/file_stamp.h"
+#include "support/error_of.h"
+#include "support/sample_inputs.h"
+
+namespace brenvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::ErrorOf;
+
+// The system's file calls again when the test ends.
+class FileCallsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = test::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override {
+        ActiveFileCalls() = SystemFileCalls();
+        fs::remove_all(folder_);
+    }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    // The names in the test's folder.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder_;
+};
+
+void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+TEST_F(FileCallsTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    fs::create_directory(Path("folder"));
+    Write(Path("file"), std::string("a\0b", 3));
+    EXPECT_EQ(ReadWholeFile(Path("file")), std::string("a\0b", 3));
+    // A FIFO without a writer would hold a blocking open forever; /dev/zero never ends.
+    for (const std::string& name : {Path("fifo"), Path("folder"), std::string("/dev/zero")}) {
+        EXPECT_EQ(ErrorOf([&] { ReadWholeFile(name); }),
+                  "Cannot open file \"" + name + "\": not a regular file");
+    }
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(Path("none")); }),
+              "Cannot open file \"" + Path("none") + "\": No such file or directory");
+}
+
+TEST_F(FileCallsTest, AReadErrorIsNoEndOfFile) {
+    Write(Path("file"), "1 2\n");
+    ActiveFileCalls().Read = [](int, void*, size_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    };
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(Path("file")); }),
+              "Cannot read file \"" + Path("file") + "\": Input/output error");
+}
+
+TEST_F(FileCallsTest, SavesKeepPermissionsAndLinks) {
+    const std::string file = Path("crossing.brv");
+    Write(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    WriteFileSafely(file, "new");
+    EXPECT_EQ(ReadWholeFile(file), "new");
+    EXPECT_EQ(ModeOf(file), 0640u);
+
+    // A new file gets what the umask allows.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    WriteFileSafely(Path("fresh.brv"), "x");
+    EXPECT_EQ(ModeOf(Path("fresh.brv")), 0666u & ~mask);
+
+    // Links are written through, relative ones from their own folder; they stay links, and
+    // the temporary file is made beside the target, not beside the link.
+    fs::create_directory(Path("data"));
+    fs::create_symlink("data/target.brv", Path("relative.brv"));
+    fs::create_symlink(Path("relative.brv"), Path("absolute.brv"));
+    WriteFileSafely(Path("absolute.brv"), "through two links");
+    EXPECT_TRUE(fs::is_symlink(Path("absolute.brv")));
+    EXPECT_TRUE(fs::is_symlink(Path("relative.brv")));
+    EXPECT_EQ(ReadWholeFile(Path("data/target.brv")), "through two links");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"absolute.brv", "crossing.brv", "data",
+                                                 "fresh.brv", "relative.brv"}));
+
+    fs::create_symlink("loop", Path("loop"));
+    EXPECT_EQ(ErrorOf([&] { WriteFileSafely(Path("loop"), "x"); }),
+              "Cannot write file \"" + Path("loop") + "\": Too many levels of symbolic links");
+}
+
+// The file calls a save makes, each failing in turn at each of its calls: the save reports the
+// system's reason, leaves the old file or (once the rename has happened) the new one whole,
+// and never a temporary file.
+int callsBeforeFault = 0;
+int faultErrno = 0;
+
+bool FaultDue() {
+    if (callsBeforeFault-- == 0) {
+        errno = faultErrno;
+        return true;
+    }
+    return false;
+}
+
+TEST_F(FileCallsTest, EveryFailingCallLeavesOneWholeVersion) {
+    const struct {
+        const char* call;
+        int error;
+        void (*install)(FileCalls&);
+    } faults[] = {
+        {"create", EACCES,
+         [](FileCalls& c) {
+             c.MakeTemporary = [](char* p, int f) { return FaultDue() ? -1 : ::mkostemp(p, f); };
+         }},
+        {"write", ENOSPC,
+         [](FileCalls& c) {
+             c.Write = [](int fd, const void* b, size_t n) -> ssize_t {
+                 // Short writes, so that several calls are made.
+                 return FaultDue() ? -1 : ::write(fd, b, n < 5 ? n : 5);
+             };
+         }},
+        {"chmod", EPERM,
+         [](FileCalls& c) {
+             c.ChangeMode = [](int fd, mode_t m) { return FaultDue() ? -1 : ::fchmod(fd, m); };
+         }},
+        {"fsync", EIO,
+         [](FileCalls& c) { c.Sync = [](int fd) { return FaultDue() ? -1 : ::fsync(fd); }; }},
+        {"close", EIO,
+         [](FileCalls& c) {
+             c.Close = [](int fd) {
+                 const int result = ::close(fd);
+                 return FaultDue() ? -1 : result;
+             };
+         }},
+        {"rename", EXDEV,
+         [](FileCalls& c) {
+             c.Rename = [](const char* from, const char* to) {
+                 return FaultDue() ? -1 : ::rename(from, to);
+             };
+         }},
+    };
+    const std::string file = Path("crossing.brv");
+    const std::string old = "old text";
+    const std::string next = "the new text, longer";
+    for (const auto& fault : faults) {
+        int failures = 0;
+        for (int at = 0;; ++at) {
+            Write(file, old);
+            FileCalls calls = SystemFileCalls();
+            fault.install(calls);
+            ActiveFileCalls() = calls;
+            callsBeforeFault = at;
+            faultErrno = fault.error;
+            const std::string error = ErrorOf([&] { WriteFileSafely(file, next); });
+            const bool reached = callsBeforeFault < 0;
+            ActiveFileCalls() = SystemFileCalls();
+            if (!reached) {
+                EXPECT_EQ(error, "") << fault.call << " " << at;
+                EXPECT_EQ(ReadWholeFile(file), next);
+                break;
+            }
+            if (!error.empty()) {
+                ++failures;
+                EXPECT_EQ(error,
+                          "Cannot write file \"" + file + "\": " + std::strerror(fault.error))
+                    << fault.call << " " << at;
+            }
+            const std::string now = ReadWholeFile(file);
+            EXPECT_TRUE(now == old || (now == next && error.empty()) ||
+                        (now == next && std::string(fault.call) == "fsync"))
+                << fault.call << " " << at << ": " << now;
+            EXPECT_EQ(Names(), std::vector<std::string>{"crossing.brv"}) << fault.call << " " << at;
+        }
+        EXPECT_GT(failures, 0) << fault.call;
+    }
+}
+
+// Saves killed at random moments (a crash, a power cut of the program) and two programs saving
+// the same new file at once: every time the file holds one version, whole.
+TEST_F(FileCallsTest, InterruptedAndConcurrentSavesLeaveOneWholeVersion) {
+    const std::string file = Path("crossing.brv");
+    const std::string first(1 << 18, 'a');
+    const std::string second((1 << 18) + 4096, 'b');
+    const auto saveForever = [&](int flip) {
+        for (int i = flip;; ++i) {
+            try {
+                WriteFileSafely(file, i % 2 == 0 ? first : second);
+            } catch (...) {
+                ::_exit(3);
+            }
+        }
+    };
+
+    // Two at once, for a file that does not exist yet.
+    std::vector<pid_t> savers;
+    for (int flip = 0; flip < 2; ++flip) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            saveForever(flip);
+        }
+        savers.push_back(pid);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (const pid_t pid : savers) {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "a save failed";
+    }
+    const std::string shared = ReadWholeFile(file);
+    EXPECT_TRUE(shared == first || shared == second) << shared.size();
+
+    std::mt19937 random(14);
+    std::uniform_int_distribution<int> delay(0, 20000);
+    for (int round = 0; round < 150; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            saveForever(round);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const std::string now = ReadWholeFile(file);
+        ASSERT_TRUE(now == first || now == second) << "round " << round << ": " << now.size();
+        // A killed save leaves its temporary file, which nobody else ever takes for its own.
+        for (const std::string& name : Names()) {
+            if (name != "crossing.brv") {
+                fs::remove(folder_ / name);
+            }
+        }
+    }
+}
+
+TEST_F(FileCallsTest, StampsTellAChangedFile) {
+    const std::string file = Path("crossing.brv");
+    EXPECT_FALSE(StampOf(file).Exists);
+    EXPECT_EQ(StampOf(file), FileStamp{});
+    Write(file, "one");
+    const FileStamp opened = StampOf(file);
+    EXPECT_TRUE(opened.Exists);
+    EXPECT_EQ(opened.Size, 3);
+    EXPECT_EQ(StampOf(file), opened);
+    // Another program replaces it with text of the same length a moment later.
+    const auto later = fs::last_write_time(file) + std::chrono::seconds(2);
+    WriteFileSafely(file, "two");
+    fs::last_write_time(file, later);
+    EXPECT_NE(StampOf(file), opened);
+    WriteFileSafely(file, "three");
+    EXPECT_EQ(StampOf(file).Size, 5);
+}
+
+}  // namespace
+}  // namespace brenvale
