@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_stamp.h"
 #include "graphics/plots.h"
 #include "graphics/table_preview.h"
 #include "project/project.h"
@@ -251,6 +252,7 @@ class TBrenvaleMain : public QMainWindow {
     TProgramPlace place_;
     TPrinterAccess& printers_;
     Project project_;
+    FileStamp fileStamp_;  // the project file as last read or written here
     bool initialised_ = false;
 
     QMenu* fileMenu_ = nullptr;

@@ -16,6 +16,7 @@
 #include "project/project_file.h"
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
+#include "ui/form_tools.h"
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
 
@@ -175,6 +176,7 @@ void TBrenvaleMain::OpenProject(const QString& fileName) {
         throw;
     }
     InputsToWindow();
+    fileStamp_ = StampOf(project_.FileName);
     SetCaption(CaptionPrefix + fileName);
     pages_->setCurrentWidget(projectTab_);
     recentFiles_->AddFile(fileName);
@@ -223,6 +225,9 @@ TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProject() {
         return SaveProjectAs();
     }
     CollectFromWindow();
+    if (!MayReplaceFile(dialogs_, this, place_.ExecutableName, project_.FileName, fileStamp_)) {
+        return SaveOutcome::Cancelled;
+    }
     return WriteProject(project_.FileName) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
@@ -257,6 +262,7 @@ bool TBrenvaleMain::WriteProject(const std::string& fileName) {
         ShowError(QString::fromStdString(e.what()));
         return false;
     }
+    fileStamp_ = StampOf(fileName);
     MarkUnchanged();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_stamp.h"
 #include "geometry/bridge_data.h"
 #include "ui/dialogs.h"
 #include "ui/file_dialogs.h"
@@ -127,6 +128,7 @@ class TBridgeForm : public QMainWindow {
     TDataGrid& roadwayGrid_;
     TDataGrid& openingGrid_;
     QString bridgeFileName_;
+    FileStamp fileStamp_;  // the file as last read or written here
 
     QTabWidget* pages_ = nullptr;
     QUndoStack* undoStack_ = nullptr;  // the tables' history

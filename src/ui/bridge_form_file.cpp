@@ -9,6 +9,7 @@
 #include "project/file_names.h"
 #include "ui/bridge_form.h"
 #include "ui/data_grid.h"
+#include "ui/form_tools.h"
 
 namespace brenvale {
 
@@ -61,6 +62,7 @@ void TBridgeForm::Open1Click() {
         const std::string name = EnsureExtension(chosen.toStdString(), "brf");
         const BridgeRoadwayTexts texts = ReadBridgeFile(name);
         SetGridTexts(texts);
+        fileStamp_ = StampOf(name);
         bridgeFileName_ = QString::fromStdString(name);
         setWindowTitle(bridgeFileName_);
         MarkUnchanged();
@@ -81,7 +83,12 @@ bool TBridgeForm::SaveData() {
     if (bridgeFileName_ == "NONAME") {
         return SaveDataAs();
     }
-    WriteBridgeFile(bridgeFileName_.toStdString(), GridTexts());
+    const std::string name = bridgeFileName_.toStdString();
+    if (!MayReplaceFile(dialogs_, this, place_.ExecutableName, name, fileStamp_)) {
+        return false;
+    }
+    WriteBridgeFile(name, GridTexts());
+    fileStamp_ = StampOf(name);
     MarkUnchanged();
     return true;
 }
@@ -103,6 +110,7 @@ bool TBridgeForm::SaveDataAs() {
         return false;
     }
     WriteBridgeFile(name, texts);
+    fileStamp_ = StampOf(name);
     bridgeFileName_ = qname;
     setWindowTitle(qname);
     MarkUnchanged();

@@ -110,4 +110,14 @@ QAction* AddViewChoice(QMenu* menu, const char* name, const char* text, const QS
     return item;
 }
 
+bool MayReplaceFile(TDialogs& dialogs, QWidget* parent, const QString& title,
+                    const std::string& fileName, const FileStamp& stamp) {
+    const FileStamp now = StampOf(fileName);
+    return !now.Exists || now == stamp ||
+           dialogs.AskYesNo(parent, TDialogs::QuestionKind::Warning, title,
+                            QString::fromStdString(fileName) +
+                                " has changed on disk since it was opened or saved here. "
+                                "Replace it?");
+}
+
 }  // namespace brenvale

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "common/file_stamp.h"
+#include "ui/dialogs.h"
 
 class QAction;
 class QLabel;
@@ -46,6 +50,12 @@ void ShowHintWhileFocused(QWidget* field, QStatusBar* bar);
 // settings file says; the user's choice calls show and is written back.
 QAction* AddViewChoice(QMenu* menu, const char* name, const char* text, const QString& settingsFile,
                        const QString& key, const std::function<void(bool)>& show);
+
+// Before a save replaces a file that changed on disk since the window read or wrote it
+// (another program or another copy of this one saved it meanwhile), the user is asked; false
+// when the other version must stay. A file gone from the disk is simply written again.
+bool MayReplaceFile(TDialogs& dialogs, QWidget* parent, const QString& title,
+                    const std::string& fileName, const FileStamp& stamp);
 
 // Shows a kept modeless dialog (again) and brings it to the front.
 void ShowModeless(QWidget* dialog);

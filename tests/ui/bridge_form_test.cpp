@@ -322,5 +322,21 @@ TEST_F(BridgeFormTest, CancelKeepsTheBridgeDataAndTheProgram) {
     EXPECT_TRUE(dialogs_.Messages.empty());
 }
 
+TEST_F(BridgeFormTest, SaveAsksBeforeReplacingAFileChangedOnDisk) {
+    const QString tidal = CopyExampleBrf("tidal.brf");
+    OpenBrf(tidal);
+    FormGrid("StringGrid1")->Model().SetCellText(0, 2, "9.6");
+    WriteText("tidal.brf", "0 0\r\n");
+    dialogs_.Answers = {false};
+    FormAction("Save1")->trigger();
+    ASSERT_EQ(dialogs_.Questions.size(), 1u);
+    EXPECT_EQ(dialogs_.Questions[0].Text,
+              tidal + " has changed on disk since it was opened or saved here. Replace it?");
+    EXPECT_EQ(ReadText("tidal.brf"), "0 0\r\n");
+    dialogs_.Answers = {true};
+    FormAction("Save1")->trigger();
+    EXPECT_NE(ReadText("tidal.brf").find("\r\n0 9.6\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace brenvale

@@ -347,5 +347,27 @@ TEST_F(WindowFilesTest, FileDialogsStartInTheProjectsFolderElseTheLastOneUsed) {
     EXPECT_TRUE(dialogs_.Messages.empty());
 }
 
+TEST_F(WindowFilesTest, SaveAsksBeforeReplacingAFileChangedOnDisk) {
+    const QString mill = Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    TypeInto("ProjectEd", "Mine");
+    WriteText("mill.brv", "Theirs, saved meanwhile\r\n");
+    dialogs_.Answers = {false};
+    Action("Save1")->trigger();
+    ASSERT_EQ(dialogs_.Questions.size(), 1u);
+    EXPECT_EQ(dialogs_.Questions[0].Text,
+              mill + " has changed on disk since it was opened or saved here. Replace it?");
+    EXPECT_EQ(ReadText("mill.brv"), "Theirs, saved meanwhile\r\n");
+    EXPECT_TRUE(Field("ProjectEd")->isModified());
+
+    dialogs_.Answers = {true};
+    Action("Save1")->trigger();
+    EXPECT_EQ(ReadText("mill.brv").substr(0, 6), "Mine\r\n");
+    // What this window wrote itself is no change on disk.
+    TypeInto("ProjectEd", "Mine again");
+    Action("Save1")->trigger();
+    EXPECT_EQ(dialogs_.Questions.size(), 2u);
+    EXPECT_EQ(ReadText("mill.brv").substr(0, 12), "Mine again\r\n");
+}
+
 }  // namespace
 }  // namespace brenvale

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "engine/report_header.h"
+#include "ui/mru_menu.h"
 #include "ui/program_place.h"
 #include "ui/report_time_stamp.h"
 #include "ui/settings.h"
@@ -82,8 +84,8 @@ TEST(SettingsTest, OrganisationComesFromTheReportSection) {
     EXPECT_EQ(OrganisationSetting(file), "Harbour & Road, Ltd");
 }
 
-// A FIFO, a folder or a device in the settings file's place is not read (a FIFO would hold the
-// start-up forever): the defaults hold.
+// A FIFO, a folder or a device in the settings file's place is neither read nor written (a FIFO
+// would hold the start-up and the end forever): the defaults hold.
 TEST(SettingsTest, OnlyARegularFileIsRead) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("brenvale.INI");
@@ -91,6 +93,14 @@ TEST(SettingsTest, OnlyARegularFileIsRead) {
     for (const QString& file : {fifo, dir.path(), QString("/dev/zero")}) {
         EXPECT_EQ(ExternalSetting(file), "false") << file.toStdString();
         EXPECT_EQ(OrganisationSetting(file), DefaultOrganisation) << file.toStdString();
+        QMenu menu;
+        TMruMenu recent(&menu, "BrenvaleMain");
+        recent.Load(file);
+        EXPECT_TRUE(recent.Files().isEmpty());
+        recent.AddFile("/somewhere/a.brv");
+        EXPECT_FALSE(recent.Save(file));
+        EXPECT_TRUE(ViewSetting(file, "TablePreviews"));
+        SaveViewSetting(file, "TablePreviews", false);
     }
 }
 

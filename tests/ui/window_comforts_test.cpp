@@ -48,6 +48,8 @@ TEST_F(WindowComfortsTest, AFailedRunShowsTheInputItNames) {
         {nullptr, "StringGrid1", 3, 2, "lots", "TabSheet3", "StringGrid1", 3},
         // A blank first cell ends the table: a table of one row is too short.
         {nullptr, "StringGrid2", 1, 1, "", "TabSheet4", "StringGrid2", 1},
+        // A roadway entered right to left: the row that goes down.
+        {nullptr, "StringGrid4", 2, 1, "-1", "TabSheet5", "StringGrid4", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
