@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "geometry/double_list.h"
 #include "geometry/vert_list.h"
@@ -37,6 +38,13 @@ class THECRasGeometry {
     std::string GeometryFile;
     // The river station of each bridge/culvert, in file order.
     TDoubleList BridgeStations;
+    // The river and reach of each bridge/culvert, as the last "River Reach=" line before it
+    // names them (empty before any).
+    struct RiverReach {
+        std::string River;
+        std::string Reach;
+    };
+    std::vector<RiverReach> BridgeReaches;
 
   private:
     void ResolveFiles();

@@ -28,6 +28,16 @@ std::vector<std::string> BridgeStationChoices(const THECRasGeometry& geometry) {
     return choices;
 }
 
+std::vector<BridgeChoice> BridgeChoices(const THECRasGeometry& geometry) {
+    const std::vector<std::string> stations = BridgeStationChoices(geometry);
+    std::vector<BridgeChoice> choices;
+    for (size_t i = 0; i < stations.size(); ++i) {
+        const THECRasGeometry::RiverReach& reach = geometry.BridgeReaches.at(i);
+        choices.push_back({reach.River, reach.Reach, stations[i], static_cast<int>(i) + 1});
+    }
+    return choices;
+}
+
 std::optional<int> BridgeWithoutChoice(const THECRasGeometry& geometry) {
     const int count = geometry.BridgeStations.Count();
     if (count == 0) {

@@ -18,6 +18,17 @@ inline const char* const HecRasProjectFilter = "HECRAS project file: *.prj|*.prj
 // in file order.
 std::vector<std::string> BridgeStationChoices(const THECRasGeometry& geometry);
 
+// A bridge of the station dialog: its river, reach and station (as BridgeStationChoices gives
+// it), and its number for ImportBridgeTexts.
+struct BridgeChoice {
+    std::string River;
+    std::string Reach;
+    std::string Station;
+    int Index = 0;
+};
+// Every bridge in file order, which groups them by river and reach as the model does.
+std::vector<BridgeChoice> BridgeChoices(const THECRasGeometry& geometry);
+
 // The bridge an import reads when nobody has to choose: raises "No bridge found!" for a
 // geometry without bridges/culverts, gives 1 for a geometry with one, and nothing when there
 // are several (the engineer then picks one of BridgeStationChoices).

@@ -12,6 +12,18 @@ namespace {
 const char* const NodeKey = "TYPE RM LENGTH";
 const char* const BridgeKey = "BRIDGE CULVERT";
 const char* const SectionKey = "#STA/ELEV";
+const char* const ReachKey = "River Reach=";
+
+// "River Reach=Beaver Creek    ,Kentwood        ": the names after the "=", split at the first
+// comma, without the blanks around them.
+THECRasGeometry::RiverReach ReachOf(std::string_view line) {
+    const std::string_view names = line.substr(line.find('=') + 1);
+    const size_t comma = names.find(',');
+    if (comma == std::string_view::npos) {
+        return {Trim(names), ""};
+    }
+    return {Trim(names.substr(0, comma)), Trim(names.substr(comma + 1))};
+}
 
 // The river station of a node header "Type RM Length L Ch R = 1 ,5.99    ,440,600,400": with
 // commas and stars made spaces, word 9 (after the seven header words and the node type). The
@@ -40,8 +52,12 @@ void PassSectionBlock(std::string_view countLine, HecRasLines& lines) {
 void THECRasGeometry::ScanGeometry() {
     HecRasLines lines(GeometryFile);
     std::string_view line;
+    RiverReach reach;
     while (!lines.AtEnd()) {
         line = lines.Next();
+        if (StartsWith(line, ReachKey)) {
+            reach = ReachOf(line);
+        }
         // A node header. A node with neither a section nor a bridge (a lateral weir, say) ends
         // at the next header, so a bridge never takes the station of the node before it.
         while (Contains(line, NodeKey)) {
@@ -54,6 +70,7 @@ void THECRasGeometry::ScanGeometry() {
                 }
                 if (Contains(line, BridgeKey)) {
                     BridgeStations.AddValue(station);
+                    BridgeReaches.push_back(reach);
                     break;
                 }
                 if (Contains(line, SectionKey)) {

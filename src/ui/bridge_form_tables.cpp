@@ -56,11 +56,11 @@ int TBridgeForm::ChooseBridge(const THECRasGeometry& geometry) {
     if (stationForm_ == nullptr) {
         stationForm_ = new THecRasStaForm(dialogs_, place_.ExecutableName, this);
     }
-    stationForm_->SetChoices(StationDialogLabel, BridgeStationChoices(geometry));
+    stationForm_->SetChoices(StationDialogLabel, BridgeChoices(geometry));
     if (dialogs_.RunModal(*stationForm_) != QDialog::Accepted) {
         return 0;
     }
-    return BridgeIndexAtStation(geometry, stationForm_->RiverStation);
+    return stationForm_->ChosenBridge;
 }
 
 void TBridgeForm::ideRoutData1Click() {

@@ -153,5 +153,26 @@ TEST(HecRasProjectsTest, EightyStructuresWithTouchingFields) {
     }
 }
 
+// The station dialog groups the 80 structures of a six-reach model by river and reach, in
+// the model's order; reaches without a structure do not show.
+TEST(HecRasProjectsTest, BridgesAreGroupedByRiverAndReach) {
+    REQUIRE_RIVER_MODEL("ccrc/CCRC_prg_test.prj");
+    const THECRasGeometry geometry(Models + "ccrc/CCRC_prg_test.prj");
+    std::vector<std::pair<std::string, int>> groups;
+    int index = 0;
+    for (const BridgeChoice& bridge : BridgeChoices(geometry)) {
+        EXPECT_EQ(bridge.Index, ++index);
+        const std::string name = bridge.River + " / " + bridge.Reach;
+        if (groups.empty() || groups.back().first != name) {
+            groups.push_back({name, 0});
+        }
+        ++groups.back().second;
+    }
+    EXPECT_EQ(groups, (std::vector<std::pair<std::string, int>>{{"Coal Creek / Main", 33},
+                                                                {"Rock Creek / Main", 33},
+                                                                {"Coal Creek / Lower", 14}}));
+    EXPECT_EQ(BridgeChoices(geometry)[33].Station, "260017");
+}
+
 }  // namespace
 }  // namespace brenvale

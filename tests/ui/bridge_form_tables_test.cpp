@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <functional>
 #include <optional>
 
@@ -99,11 +100,14 @@ class BridgeTablesTest : public BridgeFormTest {
         }
         FormAction("ImportHECRAS1")->trigger();
     }
-    // The station dialog's answer: choose the entry and Apply.
+    // The station dialog's answer: choose the bridge at the station and Apply.
     static std::function<void(QDialog&)> Choose(const QString& station) {
         return [station](QDialog& dialog) {
-            auto* list = dialog.findChild<QComboBox*>("ComboBox1");
-            list->setCurrentIndex(list->findText(station));
+            auto* tree = dialog.findChild<QTreeWidget*>("TreeView1");
+            const QList<QTreeWidgetItem*> found =
+                tree->findItems(station, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_FALSE(found.isEmpty()) << station.toStdString();
+            tree->setCurrentItem(found[0]);
             dialog.findChild<QAbstractButton*>("Button1")->click();
         };
     }
@@ -230,25 +234,31 @@ TEST_F(BridgeTablesTest, SeveralBridgesArePickedInTheStationDialog) {
     Import(two, [&checked](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Pick River Station");
         EXPECT_EQ(dialog.findChild<QLabel*>("Label1")->text(), "Select Bridge Station:");
-        auto* list = dialog.findChild<QComboBox*>("ComboBox1");
-        ASSERT_NE(list, nullptr);
+        auto* tree = dialog.findChild<QTreeWidget*>("TreeView1");
+        ASSERT_NE(tree, nullptr);
+        // The stations under their river and reach; the first bridge is chosen already.
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* reach = tree->topLevelItem(0);
+        EXPECT_EQ(reach->text(0), "Test Creek / Main");
         QStringList entries;
-        for (int i = 0; i < list->count(); ++i) {
-            entries.append(list->itemText(i));
+        for (int i = 0; i < reach->childCount(); ++i) {
+            entries.append(reach->child(i)->text(0));
         }
         EXPECT_EQ(entries, QStringList({"250", "180", "100.25"}));
-        EXPECT_EQ(list->currentIndex(), -1);
+        EXPECT_EQ(tree->currentItem(), reach->child(0));
         auto* apply = dialog.findChild<QAbstractButton*>("Button1");
         EXPECT_EQ(apply->text(), "Apply");
         EXPECT_EQ(dialog.findChild<QAbstractButton*>("Button2")->text(), "Cancel");
-        apply->click();  // nothing chosen: the dialog stays
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
-        list->setCurrentIndex(1);
-        apply->click();
+        EXPECT_TRUE(apply->isEnabled());
+        tree->setCurrentItem(reach);  // a reach is no bridge: Apply waits
+        EXPECT_FALSE(apply->isEnabled());
+        // A double click chooses.
+        emit tree->itemDoubleClicked(reach->child(1), 0);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
         checked = true;
     });
     EXPECT_TRUE(checked);
-    EXPECT_EQ(dialogs_.ErrorTexts(), std::vector<QString>{"Input error"});
+    EXPECT_TRUE(dialogs_.ErrorTexts().empty());
     const BridgeRoadwayTexts second = Imported(two, 180);
     EXPECT_EQ(FilledRows(*FormGrid("StringGrid1")), SectionRows(second));
     EXPECT_EQ(FilledRows(*FormGrid("StringGrid2")), DeckRows(second));
@@ -261,7 +271,7 @@ TEST_F(BridgeTablesTest, SeveralBridgesArePickedInTheStationDialog) {
     EXPECT_EQ(FilledRows(*FormGrid("StringGrid2")), DeckRows(Imported(two, 100.25)));
     Import(two, [](QDialog& dialog) { dialog.findChild<QAbstractButton*>("Button2")->click(); });
     EXPECT_EQ(FilledRows(*FormGrid("StringGrid2")), DeckRows(Imported(two, 100.25)));
-    EXPECT_EQ(dialogs_.ErrorTexts().size(), 1u);
+    EXPECT_TRUE(dialogs_.ErrorTexts().empty());
 }
 
 TEST_F(BridgeTablesTest, AFailedImportLeavesTheGridsAsTheyWere) {
