@@ -37,7 +37,11 @@ void TPreviewPlot::SetPreview(TablePreview preview) {
 void TPreviewPlot::Fit() {
     SetClientSize(view_, width(), height());
     if (preview_.Drawing != nullptr && !preview_.Drawing->Empty()) {
-        FitBox(view_, ObjectsBox(*preview_.Drawing));
+        // A margin, so the lettering at the edges shows whole.
+        WorldBox box = ObjectsBox(*preview_.Drawing);
+        const double dx = 0.04 * (box.MaxX - box.MinX);
+        const double dy = 0.04 * (box.MaxY - box.MinY);
+        FitBox(view_, {box.MinX - dx, box.MinY - dy, box.MaxX + dx, box.MaxY + dy});
     }
 }
 
