@@ -4,6 +4,7 @@
 
 #include "engine/report_header.h"
 #include "engine/report_writer.h"
+#include "engine/run_stop.h"
 #include "engine/run_tables.h"
 #include "engine/tidal_stepper.h"
 #include "project/project_data.h"
@@ -22,9 +23,11 @@ RunTables BeginRun(const ProjectInputs& inputs, const ProjectData& data, const R
                    ReportKind kind, ReportWriter& out);
 
 // Steps a run from its first row (index 0) to its last, handing each row's levels to row; the
-// bridge relation keeps the rest of the row's last evaluation.
-void StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge,
-             const std::function<void(long long index, const StepLevels& levels)>& row);
+// bridge relation keeps the rest of the row's last evaluation. Before each row it looks at the
+// cancel flag and stops when it is set.
+RunStop StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge,
+                CancelFlag cancel,
+                const std::function<void(long long index, const StepLevels& levels)>& row);
 
 // Raises a running maximum to the value when the value is strictly greater.
 void KeepMaximum(double& maximum, double value);
