@@ -26,6 +26,11 @@ int CrossingDrawingCommand(const std::vector<std::string>& args, std::ostream& o
 // (basin-rating, bridge-rating) or a result plot (hydrograph, levels) as DXF, SVG, PNG or PDF.
 int PlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// sweep PROJECT.brv [--scour] --vary NAME=FROM:TO:STEP [--vary ...] [--jobs N] [--out FILE]:
+// one run per combination of the varied inputs on N threads, a CSV line each. A bad --vary or
+// --jobs is a usage error ("error: MESSAGE", 2).
+int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
