@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/cli_commands.h"
+#include "project/project_file.h"
 
 namespace brenvale {
 
@@ -60,6 +61,14 @@ const Subcommand Subcommands[] = {
 };
 
 }  // namespace
+
+Project ReadProjectArgument(const std::string& fileName) {
+    Project project;
+    NewProject(project);
+    project.FileName = fileName;
+    ReadProjectFile(fileName, project);
+    return project;
+}
 
 int ReportFailure(const std::string& message, std::ostream& err) {
     err << "error: " << message << '\n';

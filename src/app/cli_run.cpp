@@ -6,7 +6,6 @@
 
 #include "common/error.h"
 #include "common/safe_file.h"
-#include "project/project_file.h"
 #include "run/result_csv.h"
 #include "run/run_command.h"
 
@@ -90,10 +89,7 @@ int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
     RunOutcome outcome;
     std::string failure;
     try {
-        Project project;
-        NewProject(project);
-        project.FileName = run.projectFile;
-        ReadProjectFile(run.projectFile, project);
+        Project project = ReadProjectArgument(run.projectFile);
         CollectForRun(project, run.scour);
         RunHooks hooks;
         hooks.Lines = [&](const std::string& line) {

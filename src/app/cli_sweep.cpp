@@ -10,7 +10,6 @@
 #include "app/cli_commands.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
-#include "project/project_file.h"
 #include "run/sweep.h"
 
 namespace brenvale {
@@ -94,10 +93,7 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     std::string csv;
     try {
-        Project project;
-        NewProject(project);
-        project.FileName = parsed.Project;
-        ReadProjectFile(parsed.Project, project);
+        Project project = ReadProjectArgument(parsed.Project);
         const SweepResult result = RunSweep(project, request);
         csv = SweepCsvHeader(request.Inputs, request.Scour) + '\n';
         for (const SweepRow& row : result.Rows) {

@@ -57,15 +57,7 @@ TEST(RunWarningsTest, EachKindFromItsFirstRowOnItsRows) {
          },
          {{RunWarningKind::HydrographEnded, 1.5, 2}}},
         {"inflow beyond the crossing at a basin top of 0",
-         [](ProjectInputs& in) {
-             test::FillRows(in.BasinTable, {{"-4", "100"}, {"0", "200"}});
-             in.BasinTable[2] = {};
-             in.BasinTable[3] = {};
-             in.StartHeadwater = "-1";
-             in.ConstantDischarge = "1000000";
-             in.TideAmplitude = "0";
-             in.TideMeanElevation = "-3";
-         },
+         [](ProjectInputs& in) { in = test::UnbalancedInputs(); },
          {{RunWarningKind::NotConverged, 0.5, 4}}},
     };
     for (const auto& c : cases) {
