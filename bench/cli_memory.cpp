@@ -26,6 +26,7 @@ long PeakResidentKilobytes(const std::string& project, double& seconds) {
     if (child == 0) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
         execl(BRENVALE_CLI, BRENVALE_CLI, "run", project.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

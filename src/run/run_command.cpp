@@ -8,7 +8,7 @@ namespace brenvale {
 
 namespace {
 
-// The run into out; the hooks' lines are out's business.
+// The run, its report into out (which has its own sink: hooks.Lines is not read here).
 void RunInto(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
              ReportWriter& out, const RunHooks& hooks, RunOutcome& outcome) {
     outcome = RunOutcome{};
