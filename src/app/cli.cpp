@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/cli_commands.h"
+#include "project/project_file.h"
 
 namespace brenvale {
 
@@ -10,10 +11,17 @@ namespace {
 
 const char* const Usage =
     "usage:\n"
-    "  brenvale-cli run [--scour] [--timestamp TEXT] [--pdf OUT.pdf] PROJECT.brv\n"
+    "  brenvale-cli run [--scour] [--timestamp TEXT] [--pdf OUT.pdf] [--csv OUT.csv] PROJECT.brv\n"
     "      Routes the tide and the stream inflow through the crossing of a project (with\n"
     "      --scour: with contraction scour) and writes the report to standard output; with\n"
-    "      --pdf also its printed pages (Letter, portrait, landscape after --scour) to OUT.pdf.\n"
+    "      --pdf also its printed pages (Letter, portrait, landscape after --scour) to OUT.pdf,\n"
+    "      with --csv its result table, unrounded, to OUT.csv. Warnings go to standard error.\n"
+    "  brenvale-cli sweep PROJECT.brv [--scour] --vary NAME=FROM:TO:STEP [--vary ...]\n"
+    "                     [--jobs N] [--out FILE.csv]\n"
+    "      Runs the project once per combination of the varied inputs (NAME one of start,\n"
+    "      end, step, headwater, amplitude, mean, period, peak, discharge, cd, cw, inflow,\n"
+    "      and with --scour d50, width, vcsoil, rate) on N threads (default: the cores) and\n"
+    "      writes a CSV line per run with its maxima and status to standard output or FILE.\n"
     "  brenvale-cli hydrograph --area A --rain R --cn CN --tc TC --dt DT --base B --region N\n"
     "                          [--metric]\n"
     "      Generates the SCS storm hydrograph of one drainage area (area mi^2 or km^2, 24-hour\n"
@@ -43,12 +51,24 @@ struct Subcommand {
 };
 
 const Subcommand Subcommands[] = {
-    {"run", RunReportCommand},           {"hydrograph", HydrographCommand},
-    {"tables", BridgeTablesCommand},     {"import-hecras", ImportHecRasCommand},
-    {"drawing", CrossingDrawingCommand}, {"plot", PlotCommand},
+    {"run", RunReportCommand},
+    {"hydrograph", HydrographCommand},
+    {"tables", BridgeTablesCommand},
+    {"import-hecras", ImportHecRasCommand},
+    {"drawing", CrossingDrawingCommand},
+    {"plot", PlotCommand},
+    {"sweep", SweepCommand},
 };
 
 }  // namespace
+
+Project ReadProjectArgument(const std::string& fileName) {
+    Project project;
+    NewProject(project);
+    project.FileName = fileName;
+    ReadProjectFile(fileName, project);
+    return project;
+}
 
 int ReportFailure(const std::string& message, std::ostream& err) {
     err << "error: " << message << '\n';

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "project/project.h"
+
 namespace brenvale {
 
 // The subcommands of brenvale-cli. Each receives the arguments after its name and returns the
@@ -26,6 +28,11 @@ int CrossingDrawingCommand(const std::vector<std::string>& args, std::ostream& o
 // (basin-rating, bridge-rating) or a result plot (hydrograph, levels) as DXF, SVG, PNG or PDF.
 int PlotCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// sweep PROJECT.brv [--scour] --vary NAME=FROM:TO:STEP [--vary ...] [--jobs N] [--out FILE]:
+// one run per combination of the varied inputs on N threads, a CSV line each. A bad --vary or
+// --jobs is a usage error ("error: MESSAGE", 2).
+int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
@@ -33,6 +40,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 // closed pipe) "error: Cannot write the output: REASON" and 1, since the product is lost;
 // REASON is the system's text of the failed write's errno. Otherwise the subcommand's code.
 int FinishOutput(int code, const std::ostream& out, std::ostream& err, int failureErrno);
+
+// The project file a subcommand names, read as the window opens it and named after it.
+Project ReadProjectArgument(const std::string& fileName);
 
 // Writes "error: MESSAGE" and returns 1.
 int ReportFailure(const std::string& message, std::ostream& err);

@@ -13,7 +13,6 @@
 #include "graphics/plots.h"
 #include "graphics/view_commands.h"
 #include "project/collect_inputs.h"
-#include "project/project_file.h"
 #include "run/run_command.h"
 
 #if BRENVALE_WITH_QT
@@ -101,10 +100,7 @@ DrawingScales ScalesFor(const PlotArguments& plot, const PlotBox& box, UnitSyste
 
 // The plot as the window draws it; the run's report is read back for the result plots.
 std::unique_ptr<TDrawing> BuildPlot(const PlotArguments& plot) {
-    Project project;
-    NewProject(project);
-    project.FileName = plot.Project;
-    ReadProjectFile(plot.Project, project);
+    Project project = ReadProjectArgument(plot.Project);
     auto drawing = NewViewDrawing();
     const std::string title = project.Inputs.ProjectTitle;
     if (plot.Kind == "basin-rating" || plot.Kind == "bridge-rating") {

@@ -5,8 +5,8 @@
 #include <ostream>
 
 #include "common/error.h"
-#include "engine/report_writer.h"
-#include "project/project_file.h"
+#include "common/safe_file.h"
+#include "run/result_csv.h"
 #include "run/run_command.h"
 
 #if BRENVALE_WITH_QT
@@ -33,6 +33,7 @@ struct RunArguments {
     std::string timeStamp;
     std::string projectFile;
     std::string pdfFile;  // empty: no pages written
+    std::string csvFile;  // empty: no result CSV
 };
 
 bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) {
@@ -44,6 +45,8 @@ bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) 
             run.timeStamp = args[++i];
         } else if (args[i] == "--pdf" && i + 1 < args.size() && run.pdfFile.empty()) {
             run.pdfFile = args[++i];
+        } else if (args[i] == "--csv" && i + 1 < args.size() && run.csvFile.empty()) {
+            run.csvFile = args[++i];
         } else if (args[i].starts_with("--") || !run.projectFile.empty()) {
             return false;
         } else {
@@ -53,53 +56,86 @@ bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) 
     return !run.projectFile.empty();
 }
 
-void WriteLines(const ReportWriter& report, std::ostream& out) {
-    for (const std::string& line : report.Lines()) {
-        out << line << '\n';
-    }
-}
-
 // The report's pages as Print Preview lays them out, on Letter pages at 600 dots per inch,
 // headed with the project file's name and the time stamp.
-void WritePages(const RunArguments& run, const ReportWriter& report, const std::string& stamp) {
+void WritePages(const RunArguments& run, const std::vector<std::string>& lines,
+                const std::string& stamp) {
 #if BRENVALE_WITH_QT
     EnsureGuiApplication();
-    WriteReportPdf(run.pdfFile, report.Lines(), run.projectFile, stamp, run.scour);
+    WriteReportPdf(run.pdfFile, lines, run.projectFile, stamp, run.scour);
 #else
-    (void)report;
+    (void)lines;
     (void)stamp;
     RaiseMessage("This build writes no PDF files: " + run.pdfFile);
 #endif
 }
 
+// The result CSV's header, then a line per row as the run hands it over.
+void CollectCsv(const ProjectData& data, RunHooks& hooks, std::string& csv) {
+    csv = ResultCsvHeader(data) + '\n';
+    const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
+    hooks.RoutingRow = [&csv, hydrograph](const RoutingStepResult& row) {
+        csv += RoutingCsvLine(row, hydrograph) + '\n';
+    };
+    hooks.ScourRow = [&csv](const ScourStepResult& row) { csv += ScourCsvLine(row) + '\n'; };
+}
+
+// The report goes to out as it is written, so memory does not grow with the run; only the
+// pages of --pdf need its lines kept.
 int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
-    ReportWriter report;
     const std::string stamp = run.hasTimeStamp ? run.timeStamp : CurrentTimeStamp();
+    std::vector<std::string> kept;
+    std::string csv;
+    RunOutcome outcome;
     std::string failure;
     try {
-        Project project;
-        NewProject(project);
-        project.FileName = run.projectFile;
-        ReadProjectFile(run.projectFile, project);
+        Project project = ReadProjectArgument(run.projectFile);
+        CollectForRun(project, run.scour);
+        RunHooks hooks;
+        hooks.Lines = [&](const std::string& line) {
+            out << line << '\n';
+            if (!run.pdfFile.empty()) {
+                kept.push_back(line);
+            }
+        };
+        if (!run.csvFile.empty()) {
+            CollectCsv(project.Data, hooks, csv);
+        }
         ReportInfo info;
         info.TimeStamp = stamp;
-        RunCommand(project, run.scour, info, report);
+        RunCollected(project.Inputs, project.Data, info, hooks, outcome);
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    WriteLines(report, out);
     out.flush();
     // A failed run's pages hold the lines it wrote.
     if (!run.pdfFile.empty()) {
         try {
-            WritePages(run, report, stamp);
+            WritePages(run, kept, stamp);
         } catch (const std::exception& e) {
             if (failure.empty()) {
                 failure = e.what();
             }
         }
     }
-    return failure.empty() ? 0 : ReportFailure(failure, err);
+    if (!failure.empty()) {
+        return ReportFailure(failure, err);
+    }
+    if (!out) {
+        // The report is lost: the command fails with the write error alone (FinishOutput).
+        return 0;
+    }
+    if (!run.csvFile.empty()) {
+        try {
+            WriteFileSafely(run.csvFile, csv);
+        } catch (const std::exception& e) {
+            return ReportFailure(e.what(), err);
+        }
+    }
+    for (const RunWarning& warning : outcome.Warnings) {
+        err << "warning: " << warning.Text << '\n';
+    }
+    return 0;
 }
 
 }  // namespace

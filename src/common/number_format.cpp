@@ -45,6 +45,12 @@ std::string FormatNumberTrimmed(int width, int decimals, double x) {
     return text.empty() ? "0" : text;
 }
 
+std::string ShortestNumber(double x) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+    return std::string(buffer.data(), result.ptr);
+}
+
 std::string FormatStationLabel(double x) {
     const double sign = x >= 0 ? 1 : -1;
     const double hundreds = std::trunc((x + sign * 0.001) / 100);

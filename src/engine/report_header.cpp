@@ -138,6 +138,22 @@ void WriteResultNote(ReportWriter& out) {
     out.Line("");
 }
 
+void WriteColumnHeadings(const std::vector<ColumnHeading>& columns, ReportWriter& out) {
+    std::string first;
+    std::string second;
+    for (const ColumnHeading& column : columns) {
+        if (column.Left) {
+            first += PadRight(column.First, column.Width);
+            second += PadRight(column.Second, column.Width);
+        } else {
+            first += CenterText(column.First, column.Width);
+            second += CenterText(column.Second, column.Width);
+        }
+    }
+    out.Heading1(first);
+    out.Heading2(second);
+}
+
 std::string Remark(bool critical, double criticalDepth, bool converged) {
     std::string remark = critical ? FormatNumber(7, 3, criticalDepth) : std::string();
     if (!converged) {

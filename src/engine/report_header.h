@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/report_writer.h"
 #include "project/project_data.h"
@@ -32,6 +33,18 @@ void WriteReportHeader(const ProjectInputs& inputs, const ProjectData& data, con
 
 // "Note: ..." and a blank line, written before the result headings.
 void WriteResultNote(ReportWriter& out);
+
+// One column of a result table: its two heading lines, centred in Width characters, or padded
+// on the right to Width when Left.
+struct ColumnHeading {
+    std::string First;
+    std::string Second;
+    int Width = 0;
+    bool Left = false;
+};
+
+// The two heading lines of a result table, kept for repetition after page breaks.
+void WriteColumnHeadings(const std::vector<ColumnHeading>& columns, ReportWriter& out);
 
 // The remark column: the critical depth when critical, "#" appended when not converged.
 std::string Remark(bool critical, double criticalDepth, bool converged);

@@ -1,8 +1,20 @@
 #include "engine/report_writer.h"
 
+#include <utility>
+
 namespace brenvale {
 
 const std::string PageBreakLine = "\f" + std::string(33, '-') + "Page Break" + std::string(45, '-');
+
+ReportWriter::ReportWriter(LineSink sink) : keep_(false), sink_(std::move(sink)) {}
+
+void ReportWriter::Append(const std::string& text) {
+    if (keep_) {
+        lines_.push_back(text);
+    } else if (sink_) {
+        sink_(text);
+    }
+}
 
 void ReportWriter::Begin(PageLimit limit) {
     lines_.clear();
@@ -18,31 +30,31 @@ void ReportWriter::LineStart(Start start) {
     if (!full) {
         return;
     }
-    lines_.push_back(PageBreakLine);
+    Append(PageBreakLine);
     lineCounter_ = 2;
     if (start == Start::TableRow || start == Start::ResultRow) {
-        lines_.push_back(repeatHeading1_);
+        Append(repeatHeading1_);
         lineCounter_ = 3;
     }
     if (start == Start::ResultRow) {
-        lines_.push_back(repeatHeading2_);
+        Append(repeatHeading2_);
         lineCounter_ = 4;
     }
 }
 
 void ReportWriter::Line(const std::string& text) {
     LineStart(Start::Plain);
-    lines_.push_back(text);
+    Append(text);
 }
 
 void ReportWriter::TableRow(const std::string& text) {
     LineStart(Start::TableRow);
-    lines_.push_back(text);
+    Append(text);
 }
 
 void ReportWriter::ResultRow(const std::string& text) {
     LineStart(Start::ResultRow);
-    lines_.push_back(text);
+    Append(text);
 }
 
 void ReportWriter::Heading1(const std::string& text) {

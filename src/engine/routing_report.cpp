@@ -5,24 +5,30 @@
 
 namespace brenvale {
 
-void WriteRoutingHeadings(UnitSystem units, bool hydrograph, ReportWriter& out) {
+std::vector<ColumnHeading> RoutingColumnHeadings(UnitSystem units, bool hydrograph) {
     const UnitLabels unit = LabelsFor(units);
     const std::string length = "(" + unit.Length + ")";
     const std::string discharge = "av.(" + unit.Discharge + ")";
-    std::string first =
-        PadRight("Time", 8) + CenterText("Tide EL.", 10) + CenterText("Basin EL.", 10);
-    std::string second = PadRight("(hrs)", 8) + CenterText(length, 10) + CenterText(length, 10);
-    if (hydrograph) {
-        first += CenterText("Stream Q", 10);
-        second += CenterText("(" + unit.Discharge + ")", 10);
+    std::vector<ColumnHeading> columns = {
+        {"Time", "(hrs)", 8, true},
+        {"Tide EL.", length, 10},
+        {"Basin EL.", length, 10},
+        {"Stream Q", "(" + unit.Discharge + ")", 10},
+        {"Bridge Q", discharge, 10},
+        {"Weir Q", discharge, 10},
+        {"Bridge V", "(" + unit.Length + "/s)", 10},
+        {"Basin Area", "(" + unit.Area + ")", 14},
+        {"Flow Area", "av.(" + unit.Area + ")", 12},
+        {"Remark/", "dcr" + length, 7},
+    };
+    if (!hydrograph) {
+        columns.erase(columns.begin() + 3);  // the stream inflow
     }
-    first += CenterText("Bridge Q", 10) + CenterText("Weir Q", 10) + CenterText("Bridge V", 10) +
-             CenterText("Basin Area", 14) + CenterText("Flow Area", 12) + CenterText("Remark/", 7);
-    second += CenterText(discharge, 10) + CenterText(discharge, 10) +
-              CenterText("(" + unit.Length + "/s)", 10) + CenterText("(" + unit.Area + ")", 14) +
-              CenterText("av.(" + unit.Area + ")", 12) + CenterText("dcr" + length, 7);
-    out.Heading1(first);
-    out.Heading2(second);
+    return columns;
+}
+
+void WriteRoutingHeadings(UnitSystem units, bool hydrograph, ReportWriter& out) {
+    WriteColumnHeadings(RoutingColumnHeadings(units, hydrograph), out);
 }
 
 std::string RoutingRowText(const RoutingStepResult& row, bool hydrograph, bool firstRow) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/report_writer.h"
 #include "engine/routing_run.h"
 
 namespace brenvale {
+
+// The columns of the result table, in order; the stream column only with the hydrograph.
+std::vector<ColumnHeading> RoutingColumnHeadings(UnitSystem units, bool hydrograph);
 
 // The two result heading lines (kept for repetition after page breaks).
 void WriteRoutingHeadings(UnitSystem units, bool hydrograph, ReportWriter& out);

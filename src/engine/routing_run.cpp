@@ -43,15 +43,15 @@ void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row) {
     KeepMaximum(summary.MaxTotalOutflow, row.Bridge.Discharge + row.WeirDischarge);
 }
 
-void RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                ReportWriter& out) {
+RunStop RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+                   ReportWriter& out, const RoutingRowSink& onRow, CancelFlag cancel) {
     const RunTables tables = BeginRun(inputs, data, info, ReportKind::Routing, out);
     const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
     WriteRoutingHeadings(data.Units, hydrograph, out);
 
     RoutingBridge bridge(tables);
     RoutingSummary summary;
-    StepRun(data, tables, bridge, [&](long long i, const StepLevels& levels) {
+    auto stop = StepRun(data, tables, bridge, cancel, [&](long long i, const StepLevels& levels) {
         RoutingStepResult row;
         row.Time = levels.Time;
         row.TideElevation = levels.Tide;
@@ -67,8 +67,14 @@ void RunRouting(const ProjectInputs& inputs, const ProjectData& data, const Repo
                                   row.Bridge.Discharge + row.WeirDischarge});
         out.ResultRow(RoutingRowText(row, hydrograph, i == 0));
         AddToSummary(summary, row);
+        if (onRow) {
+            onRow(row);
+        }
     });
-    WriteRoutingSummary(summary, data.Units, hydrograph, out);
+    if (stop == RunStop::Finished) {
+        WriteRoutingSummary(summary, data.Units, hydrograph, out);
+    }
+    return stop;
 }
 
 }  // namespace brenvale

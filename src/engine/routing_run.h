@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/hydraulics.h"
 #include "engine/report_header.h"
 #include "engine/report_writer.h"
+#include "engine/run_stop.h"
 #include "project/project_data.h"
 
 namespace brenvale {
@@ -31,9 +34,14 @@ struct RoutingSummary {
 
 void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row);
 
+// Receives each result row, unrounded, right after its report line is written.
+using RoutingRowSink = std::function<void(const RoutingStepResult& row)>;
+
 // Routes the collected project through the crossing and writes its report into out (emptied
-// first). Errors end the run; the lines written so far stay in out.
-void RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                ReportWriter& out);
+// first), handing each row to onRow when given. Errors end the run; the lines written so far
+// stay in out. A set cancel flag stops the run before its next row, without the summary.
+RunStop RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+                   ReportWriter& out, const RoutingRowSink& onRow = {},
+                   CancelFlag cancel = nullptr);
 
 }  // namespace brenvale

@@ -62,14 +62,19 @@ RunTables BeginRun(const ProjectInputs& inputs, const ProjectData& data, const R
     return tables;
 }
 
-void StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge,
-             const std::function<void(long long index, const StepLevels& levels)>& row) {
+RunStop StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge,
+                CancelFlag cancel,
+                const std::function<void(long long index, const StepLevels& levels)>& row) {
     const long long steps = RoutingStepCount(data);
     TidalStepper stepper(data, tables, bridge);
     for (long long i = 0; i <= steps; ++i) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
+            return RunStop::Cancelled;
+        }
         const double t = i * data.TimeStep + data.StartTime;
         row(i, i == 0 ? stepper.FirstRow(t) : stepper.NextRow(t));
     }
+    return RunStop::Finished;
 }
 
 void CheckRowFinite(double time, std::initializer_list<double> values) {

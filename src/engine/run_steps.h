@@ -5,6 +5,7 @@
 
 #include "engine/report_header.h"
 #include "engine/report_writer.h"
+#include "engine/run_stop.h"
 #include "engine/run_tables.h"
 #include "engine/tidal_stepper.h"
 #include "project/project_data.h"
@@ -26,9 +27,11 @@ RunTables BeginRun(const ProjectInputs& inputs, const ProjectData& data, const R
                    ReportKind kind, ReportWriter& out);
 
 // Steps a run from its first row (index 0) to its last, handing each row's levels to row; the
-// bridge relation keeps the rest of the row's last evaluation.
-void StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge,
-             const std::function<void(long long index, const StepLevels& levels)>& row);
+// bridge relation keeps the rest of the row's last evaluation. Before each row it looks at the
+// cancel flag and stops when it is set.
+RunStop StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation& bridge,
+                CancelFlag cancel,
+                const std::function<void(long long index, const StepLevels& levels)>& row);
 
 // Ends a run at a row holding a value that is not finite (absurd inputs such as areas of
 // 1e308 overflow): "The computation overflowed at time T h: check the inputs", T the row's

@@ -1,20 +1,93 @@
 #include "run/run_command.h"
 
-#include "engine/routing_run.h"
+#include "common/number_format.h"
+#include "engine/tidal_stepper.h"
 #include "project/collect_inputs.h"
-#include "scour/scour_run.h"
 
 namespace brenvale {
 
-void RunCommand(Project& project, bool scour, const ReportInfo& info, ReportWriter& out) {
+namespace {
+
+// The run, its report into out (which has its own sink: hooks.Lines is not read here).
+void RunInto(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+             ReportWriter& out, const RunHooks& hooks, RunOutcome& outcome) {
+    outcome = RunOutcome{};
+    outcome.LastTime = data.StartTime;
+    RunWarningWatch watch(data);
+    long long total = 0;
+    // After each row's own hook: the outcome, the warnings and the progress.
+    auto rowDone = [&](double time, double tide, double basin, bool converged) {
+        if (outcome.Rows == 0) {
+            // The run's checks have passed by its first row.
+            total = RoutingStepCount(data) + 1;
+        }
+        ++outcome.Rows;
+        outcome.LastTime = time;
+        watch.Row(time, tide, basin, converged);
+        if (hooks.Progress) {
+            hooks.Progress(outcome.Rows, total);
+        }
+    };
+    try {
+        RunStop stop = RunStop::Finished;
+        if (data.ScourMode) {
+            stop = RunScour(
+                inputs, data, info, out,
+                [&](const ScourStepResult& row) {
+                    if (hooks.ScourRow) {
+                        hooks.ScourRow(row);
+                    }
+                    rowDone(row.Time, row.TideElevation, row.BasinElevation, row.Converged);
+                },
+                hooks.Cancel);
+        } else {
+            stop = RunRouting(
+                inputs, data, info, out,
+                [&](const RoutingStepResult& row) {
+                    if (hooks.RoutingRow) {
+                        hooks.RoutingRow(row);
+                    }
+                    rowDone(row.Time, row.TideElevation, row.BasinElevation, row.Converged);
+                },
+                hooks.Cancel);
+        }
+        outcome.Cancelled = stop == RunStop::Cancelled;
+    } catch (...) {
+        outcome.Warnings = watch.Warnings();
+        throw;
+    }
+    outcome.Warnings = watch.Warnings();
+}
+
+}  // namespace
+
+void CollectForRun(Project& project, bool scour) {
     project.Data.ScourMode = scour;
     CollectInputs(project.Inputs, project.Data);
-    if (scour) {
-        RunScour(project.Inputs, project.Data, info, out);
-    } else {
-        RunRouting(project.Inputs, project.Data, info, out);
-    }
+}
+
+void RunCollected(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+                  const RunHooks& hooks, RunOutcome& outcome) {
+    ReportWriter out(hooks.Lines);
+    RunInto(inputs, data, info, out, hooks, outcome);
+}
+
+void RunCommand(Project& project, bool scour, const ReportInfo& info, const RunHooks& hooks,
+                RunOutcome& outcome) {
+    CollectForRun(project, scour);
+    RunCollected(project.Inputs, project.Data, info, hooks, outcome);
     project.Data.LastRunWasScour = scour;
+}
+
+void RunCommand(Project& project, bool scour, const ReportInfo& info, ReportWriter& out) {
+    CollectForRun(project, scour);
+    RunOutcome outcome;
+    RunInto(project.Inputs, project.Data, info, out, RunHooks{}, outcome);
+    project.Data.LastRunWasScour = scour;
+}
+
+std::string CancelledRunText(double time) {
+    return "Run cancelled at " + FormatNumber(8, 2, time) + " h";
 }
 
 }  // namespace brenvale

@@ -27,30 +27,34 @@ ScourLayout LayoutOf(bool hydrograph) {
 
 }  // namespace
 
-void WriteScourHeadings(UnitSystem units, bool hydrograph, ReportWriter& out) {
+std::vector<ColumnHeading> ScourColumnHeadings(UnitSystem units, bool hydrograph) {
     const UnitLabels unit = LabelsFor(units);
     const ScourLayout w = LayoutOf(hydrograph);
     const std::string length = "(" + unit.Length + ")";
     const std::string discharge = "av.(" + unit.Discharge + ")";
     const std::string velocity = "(" + unit.Length + "/s)";
-    const std::string first =
-        PadRight("Time", w.time) + CenterText("Tide EL.", 10) + CenterText("Basin EL.", 10) +
-        CenterText(hydrograph ? "Inv EL." : " Inv EL.", w.invert) + CenterText("Y1", 7) +
-        CenterText("Bridge Q", 10) + CenterText("Weir Q", 10) + CenterText("Bridge V", 10) +
-        CenterText("Vc Soil", 10) + CenterText("Y2", w.scour) +
-        CenterText(hydrograph ? "Ysm" : "Ysr", w.scour) + CenterText("Ys", w.scour) +
-        CenterText("Sel. Scour", 14) + CenterText("New Inv.", 10) + CenterText("Remark/", 7) +
-        CenterText(hydrograph ? "Area" : " Area", w.area);
-    const std::string second =
-        PadRight("(hrs)", w.time) + CenterText(length, 10) + CenterText(length, 10) +
-        CenterText(length, w.invert) + CenterText(length, 7) + CenterText(discharge, 10) +
-        CenterText(discharge, 10) + CenterText(velocity, 10) + CenterText(velocity, 10) +
-        CenterText(length, w.scour) + CenterText(length, w.scour) + CenterText(length, w.scour) +
-        CenterText("Lowest Ys" + length, 14) + CenterText(length, 10) +
-        CenterText("dcr" + length, 7) +
-        CenterText((hydrograph ? "(" : " (") + unit.Area + ")", w.area);
-    out.Heading1(first);
-    out.Heading2(second);
+    return {
+        {"Time", "(hrs)", w.time, true},
+        {"Tide EL.", length, 10},
+        {"Basin EL.", length, 10},
+        {hydrograph ? "Inv EL." : " Inv EL.", length, w.invert},
+        {"Y1", length, 7},
+        {"Bridge Q", discharge, 10},
+        {"Weir Q", discharge, 10},
+        {"Bridge V", velocity, 10},
+        {"Vc Soil", velocity, 10},
+        {"Y2", length, w.scour},
+        {hydrograph ? "Ysm" : "Ysr", length, w.scour},
+        {"Ys", length, w.scour},
+        {"Sel. Scour", "Lowest Ys" + length, 14},
+        {"New Inv.", length, 10},
+        {"Remark/", "dcr" + length, 7},
+        {hydrograph ? "Area" : " Area", (hydrograph ? "(" : " (") + unit.Area + ")", w.area},
+    };
+}
+
+void WriteScourHeadings(UnitSystem units, bool hydrograph, ReportWriter& out) {
+    WriteColumnHeadings(ScourColumnHeadings(units, hydrograph), out);
 }
 
 std::string ScourRowText(const ScourStepResult& row, bool hydrograph) {

@@ -8,6 +8,9 @@
 
 namespace brenvale {
 
+// The sixteen columns of the constant-discharge or the given-hydrograph layout, in order.
+std::vector<ColumnHeading> ScourColumnHeadings(UnitSystem units, bool hydrograph);
+
 // The two result heading lines of the constant-discharge or the given-hydrograph layout.
 void WriteScourHeadings(UnitSystem units, bool hydrograph, ReportWriter& out);
 

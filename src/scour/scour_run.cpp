@@ -63,18 +63,19 @@ class ScourBridge : public BridgeRelation {
     double rowScour_ = 0;
 };
 
+}  // namespace
+
 void AddToSummary(ScourSummary& summary, const ScourStepResult& row) {
     KeepMaximum(summary.MaxBridgeDischarge, row.Bridge.Flow.Discharge);
     KeepMaximum(summary.MaxWeirDischarge, row.WeirDischarge);
     KeepMaximum(summary.MaxBridgeVelocity, row.Bridge.Flow.Velocity);
     KeepMaximum(summary.MaxTotalOutflow, row.Bridge.Flow.Discharge + row.WeirDischarge);
     summary.LowestInvert = std::min(summary.LowestInvert, row.NewInvert);
+    summary.FinalInvert = row.NewInvert;
 }
 
-}  // namespace
-
-void RunScour(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-              ReportWriter& out) {
+RunStop RunScour(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+                 ReportWriter& out, const ScourRowSink& onRow, CancelFlag cancel) {
     const RunTables tables = BeginRun(inputs, data, info, ReportKind::Scour, out);
     const ScourInputs scour = ScourInputsOf(data);
     const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
@@ -82,7 +83,7 @@ void RunScour(const ProjectInputs& inputs, const ProjectData& data, const Report
 
     ScourBridge bridge(tables, scour, data.TimeStep);
     ScourSummary summary;
-    StepRun(data, tables, bridge, [&](long long, const StepLevels& levels) {
+    auto stop = StepRun(data, tables, bridge, cancel, [&](long long, const StepLevels& levels) {
         ScourStepResult row;
         row.Time = levels.Time;
         row.TideElevation = levels.Tide;
@@ -102,10 +103,16 @@ void RunScour(const ProjectInputs& inputs, const ProjectData& data, const Report
                         b.Flow.Discharge + row.WeirDischarge, tables.BridgeInvert - row.NewInvert});
         out.ResultRow(ScourRowText(row, hydrograph));
         AddToSummary(summary, row);
-        summary.FinalInvert = row.NewInvert;
+        if (onRow) {
+            onRow(row);
+        }
     });
+    if (stop == RunStop::Cancelled) {
+        return stop;
+    }
     summary.MaximumScour = tables.BridgeInvert - summary.LowestInvert;
     WriteScourSummary(summary, data.Units, hydrograph, out);
+    return stop;
 }
 
 }  // namespace brenvale

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/report_header.h"
 #include "engine/report_writer.h"
+#include "engine/run_stop.h"
 #include "project/project_data.h"
 #include "scour/scour_relations.h"
 
@@ -31,9 +34,17 @@ struct ScourSummary {
     double MaximumScour = 0;
 };
 
+// The maxima of a row (and the lowest and last new invert); MaximumScour is set by the run at
+// its end.
+void AddToSummary(ScourSummary& summary, const ScourStepResult& row);
+
+// Receives each result row, unrounded, right after its report line is written.
+using ScourRowSink = std::function<void(const ScourStepResult& row)>;
+
 // Routes the collected project (scour fields included) like the routing run while the bed
-// under the bridge scours step by step, and writes the scour report into out.
-void RunScour(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-              ReportWriter& out);
+// under the bridge scours step by step, and writes the scour report into out, handing each row
+// to onRow when given. A set cancel flag stops the run before its next row, without the summary.
+RunStop RunScour(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
+                 ReportWriter& out, const ScourRowSink& onRow = {}, CancelFlag cancel = nullptr);
 
 }  // namespace brenvale

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/safe_file.h"
 #include "common/text_tools.h"
+#include "common/words.h"
 #include "support/golden_file.h"
 #include "support/run_cli.h"
 #include "support/sample_inputs.h"
@@ -17,6 +19,22 @@ namespace fs = std::filesystem;
 
 using test::Cli;
 using test::CliResult;
+
+// The warnings of the bundled examples' runs.
+std::string WarningsOf(const std::string& example, bool scour) {
+    if (example != "oyster-creek") {
+        return "";
+    }
+    std::string warnings =
+        "warning: The stream hydrograph ends before the run: its last discharge is held from "
+        "36.10 h on 120 rows\n";
+    if (scour) {
+        warnings +=
+            "warning: The basin level search did not converge from 0.60 h on 48 rows (marked # "
+            "in the report)\n";
+    }
+    return warnings;
+}
 
 // The reports of the bundled examples, checked line by line against the report rules when
 // they were made.
@@ -31,7 +49,7 @@ TEST_P(ExampleReportTest, MatchesTheCheckedReport) {
     args.push_back(std::string("examples/") + example + ".brv");
     const CliResult result = Cli(args);
     ASSERT_EQ(result.code, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, WarningsOf(example, scour));
     const std::string golden =
         std::string("tests/data/reports/") + example + (scour ? "-scour" : "") + ".txt";
     test::ExpectGoldenFile(golden, result.out);
@@ -63,7 +81,9 @@ TEST(CliRunTest, UsageErrors) {
                                                {"run"},
                                                {"run", "--fast", "x.brv"},
                                                {"run", "a.brv", "b.brv"},
-                                               {"run", "x.brv", "--timestamp"}}) {
+                                               {"run", "x.brv", "--timestamp"},
+                                               {"run", "x.brv", "--csv"},
+                                               {"run", "--csv", "a", "--csv", "b", "x.brv"}}) {
         const CliResult result = Cli(args);
         EXPECT_EQ(result.code, 2);
         EXPECT_EQ(result.out, "");
@@ -176,6 +196,50 @@ TEST(CliRunTest, BothRunsCheckTheirInputsInOrder) {
             EXPECT_EQ(result.out, "") << c.name << scour;
         }
     }
+    fs::remove_all(folder);
+}
+
+TEST(CliRunTest, CsvHoldsTheResultTableBesideTheReport) {
+    const fs::path folder = test::TestFolder("cli-csv");
+    for (const bool scour : {false, true}) {
+        const std::string csvFile = (folder / "results.csv").string();
+        std::vector<std::string> args = {"run",   "--timestamp", "12/15/2026 05:05:03",
+                                         "--csv", csvFile,       "examples/mill-inlet-metric.brv"};
+        if (scour) {
+            args.insert(args.begin() + 1, "--scour");
+        }
+        const CliResult result = Cli(args);
+        ASSERT_EQ(result.code, 0) << result.err;
+        test::ExpectGoldenFile(
+            std::string("tests/data/reports/mill-inlet-metric") + (scour ? "-scour" : "") + ".txt",
+            result.out);
+        const std::vector<std::string> csv = SplitLines(ReadWholeFile(csvFile));
+        ASSERT_GE(csv.size(), 2u);
+        EXPECT_TRUE(csv[0].starts_with("Time (hrs),Tide EL. (m),Basin EL. (m),"));
+        // A line per report row: the lines after the headings that start with a time.
+        size_t rows = 0;
+        bool inRows = false;
+        for (const std::string& line : SplitLines(result.out)) {
+            rows += inRows && LooksNumeric(NthWord(line, 1)) ? 1 : 0;
+            inRows = inRows || line.starts_with("(hrs)");
+        }
+        EXPECT_EQ(csv.size() - 1, rows);
+        EXPECT_TRUE(csv[1].starts_with("0,")) << csv[1];
+        EXPECT_EQ(ReadWholeFile(csvFile).back(), '\n');
+        EXPECT_EQ(ReadWholeFile(csvFile).find('\r'), std::string::npos);
+    }
+    // A failed run writes no CSV.
+    const std::string missed = (folder / "missed.csv").string();
+    const CliResult failed = Cli({"run", "--csv", missed, (folder / "none.brv").string()});
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_FALSE(fs::exists(missed));
+    // A CSV that cannot be written fails the command after the report.
+    const CliResult unwritable =
+        Cli({"run", "--timestamp", "T", "--csv", (folder / "no-such-folder" / "r.csv").string(),
+             "examples/mill-inlet-metric.brv"});
+    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_TRUE(unwritable.err.starts_with("error: Cannot")) << unwritable.err;
+    EXPECT_NE(unwritable.out.find("Maximum Summary:"), std::string::npos);
     fs::remove_all(folder);
 }
 

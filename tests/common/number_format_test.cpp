@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <string>
 
@@ -50,6 +51,27 @@ TEST(FormatNumberTest, IgnoresACommaDecimalLocale) {
     std::setlocale(LC_ALL, before.c_str());
     EXPECT_EQ(fixed, "1.50");
     EXPECT_EQ(general, "1.25E+12");
+}
+
+TEST(ShortestNumberTest, ReadsBackToTheSameNumber) {
+    const struct {
+        double x;
+        const char* text;
+    } cases[] = {
+        {0.1, "0.1"},    {0.1 + 0.2, "0.30000000000000004"},       {5e-4, "5e-04"},  {-0.0, "-0"},
+        {1e21, "1e+21"}, {5750143.767893314, "5750143.767893314"}, {-12.5, "-12.5"}, {60, "60"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShortestNumber(c.x), c.text);
+    }
+    // Values of every size, with long binary fractions, read back exactly.
+    for (double x = 1e-9 / 3; x < 1e12; x *= 7.31) {
+        for (double value : {x, -x}) {
+            const std::string text = ShortestNumber(value);
+            double back = 0;
+            std::from_chars(text.data(), text.data() + text.size(), back);
+            EXPECT_EQ(back, value) << text;
+        }
+    }
 }
 
 }  // namespace

@@ -52,5 +52,28 @@ TEST(ReportWriterTest, EachLineStartRepeatsItsOwnHeadings) {
     }
 }
 
+TEST(ReportWriterTest, ASinkReceivesTheLinesAsTheyAreWritten) {
+    auto write = [](ReportWriter& out) {
+        out.Begin(ReportWriter::PageLimit::Scour);
+        out.Heading1("h1");
+        out.Heading2("h2");
+        for (int i = 0; i < 200; ++i) {
+            out.ResultRow("row " + std::to_string(i));
+        }
+    };
+    ReportWriter kept;
+    write(kept);
+    std::vector<std::string> received;
+    ReportWriter streamed([&received](const std::string& line) { received.push_back(line); });
+    write(streamed);
+    EXPECT_EQ(received, kept.Lines());  // page breaks and repeated headings included
+    EXPECT_TRUE(streamed.Lines().empty());
+    EXPECT_EQ(streamed.LineCounter(), kept.LineCounter());
+
+    ReportWriter dropped{LineSink{}};
+    write(dropped);
+    EXPECT_TRUE(dropped.Lines().empty());
+}
+
 }  // namespace
 }  // namespace brenvale

@@ -125,15 +125,7 @@ TEST(RoutingRunTest, StillWaterStaysStill) {
 }
 
 TEST(RoutingRunTest, UnbalancedStepsAreMarked) {
-    // The basin table tops out at 0 and the inflow is far beyond what the crossing passes there.
-    ProjectInputs in = test::SampleInputs();
-    test::FillRows(in.BasinTable, {{"-4", "100"}, {"0", "200"}});
-    in.BasinTable[2] = {};
-    in.BasinTable[3] = {};
-    in.StartHeadwater = "-1";
-    in.ConstantDischarge = "1000000";
-    in.TideAmplitude = "0";
-    in.TideMeanElevation = "-3";
+    ProjectInputs in = test::UnbalancedInputs();
     ProjectData data = Collected(in);
     ReportWriter out;
     RunRouting(in, data, ReportInfo{}, out);

@@ -39,6 +39,20 @@ inline ProjectInputs SampleInputs() {
     return in;
 }
 
+// The sample crossing whose basin table tops out at 0 with an inflow far beyond what the
+// crossing passes there: the steps after the first cannot balance.
+inline ProjectInputs UnbalancedInputs() {
+    ProjectInputs in = SampleInputs();
+    FillRows(in.BasinTable, {{"-4", "100"}, {"0", "200"}});
+    in.BasinTable[2] = {};
+    in.BasinTable[3] = {};
+    in.StartHeadwater = "-1";
+    in.ConstantDischarge = "1000000";
+    in.TideAmplitude = "0";
+    in.TideMeanElevation = "-3";
+    return in;
+}
+
 // A fresh folder of its own for one test.
 inline std::filesystem::path TestFolder(const std::string& name) {
     const std::filesystem::path folder =

@@ -1,0 +1,92 @@
+#include "run/result_csv.h"
+
+#include "common/number_format.h"
+#include "common/text_tools.h"
+#include "engine/routing_report.h"
+#include "scour/scour_report.h"
+
+namespace brenvale {
+
+namespace {
+
+const char* const RemarkHeading = "Remark/";
+
+// The remark's two fields.
+void AddRemark(const BridgeFlowResult& flow, bool converged, std::vector<std::string>& fields) {
+    fields.push_back(flow.Critical ? ShortestNumber(flow.CriticalDepth) : "");
+    fields.push_back(converged ? "1" : "0");
+}
+
+}  // namespace
+
+std::string ResultCsvHeader(const ProjectData& data) {
+    const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
+    const std::vector<ColumnHeading> columns = data.ScourMode
+                                                   ? ScourColumnHeadings(data.Units, hydrograph)
+                                                   : RoutingColumnHeadings(data.Units, hydrograph);
+    std::vector<std::string> names;
+    for (const ColumnHeading& column : columns) {
+        if (column.First == RemarkHeading) {
+            names.push_back("Critical depth");
+            names.push_back("Converged");
+        } else {
+            names.push_back(Trim(column.First) + " " + Trim(column.Second));
+        }
+    }
+    return CsvLine(names);
+}
+
+std::string RoutingCsvLine(const RoutingStepResult& row, bool hydrograph) {
+    std::vector<std::string> fields = {ShortestNumber(row.Time), ShortestNumber(row.TideElevation),
+                                       ShortestNumber(row.BasinElevation)};
+    if (hydrograph) {
+        fields.push_back(ShortestNumber(row.StreamInflow));
+    }
+    for (double value : {row.Bridge.Discharge, row.WeirDischarge, row.Bridge.Velocity,
+                         row.BasinArea, row.Bridge.FlowArea}) {
+        fields.push_back(ShortestNumber(value));
+    }
+    AddRemark(row.Bridge, row.Converged, fields);
+    return CsvLine(fields);
+}
+
+std::string ScourCsvLine(const ScourStepResult& row) {
+    const BridgeFlowResult& flow = row.Bridge.Flow;
+    std::vector<std::string> fields;
+    for (double value :
+         {row.Time, row.TideElevation, row.BasinElevation, row.Invert, row.Bridge.Y1,
+          flow.Discharge, row.WeirDischarge, flow.Velocity, row.Bridge.Vc, row.Bridge.Y2,
+          row.RateLimitedScour, row.Bridge.Ys, row.SelectedScour, row.NewInvert}) {
+        fields.push_back(ShortestNumber(value));
+    }
+    AddRemark(flow, row.Converged, fields);
+    fields.push_back(ShortestNumber(flow.FlowArea));
+    return CsvLine(fields);
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string CsvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line += ',';
+        }
+        line += CsvField(fields[i]);
+    }
+    return line;
+}
+
+}  // namespace brenvale

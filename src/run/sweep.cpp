@@ -1,0 +1,211 @@
+#include "run/sweep.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "common/number_format.h"
+#include "engine/run_steps.h"
+#include "run/result_csv.h"
+#include "run/run_command.h"
+
+namespace brenvale {
+
+namespace {
+
+std::string* TextOf(ProjectInputs& inputs, const std::string& name) {
+    const struct {
+        const char* name;
+        std::string ProjectInputs::*text;
+    } fields[] = {
+        {"start", &ProjectInputs::StartTime},
+        {"end", &ProjectInputs::EndTime},
+        {"step", &ProjectInputs::TimeStep},
+        {"headwater", &ProjectInputs::StartHeadwater},
+        {"amplitude", &ProjectInputs::TideAmplitude},
+        {"mean", &ProjectInputs::TideMeanElevation},
+        {"period", &ProjectInputs::TidePeriod},
+        {"peak", &ProjectInputs::TidePeakTime},
+        {"discharge", &ProjectInputs::ConstantDischarge},
+        {"cd", &ProjectInputs::DischargeCoefficient},
+        {"cw", &ProjectInputs::WeirCoefficient},
+        {"d50", &ProjectInputs::D50Size},
+        {"width", &ProjectInputs::ChannelWidth},
+        {"vcsoil", &ProjectInputs::VcSoil},
+        {"rate", &ProjectInputs::ScourRate},
+    };
+    for (const auto& field : fields) {
+        if (name == field.name) {
+            return &(inputs.*field.text);
+        }
+    }
+    return nullptr;  // inflow
+}
+
+void ScaleInflow(ProjectData& data, double factor) {
+    data.ConstantDischarge *= factor;
+    for (int i = 0; i < data.StreamHydrograph.Count; ++i) {
+        data.StreamHydrograph.Col2[i] *= factor;
+    }
+}
+
+// The project of one combination, collected for the mode.
+void PrepareVariant(Project& project, const SweepRequest& request,
+                    const std::vector<double>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (std::string* text = TextOf(project.Inputs, request.Inputs[i].Name)) {
+            *text = ShortestNumber(values[i]);
+        }
+        if (request.Inputs[i].Name == "vcsoil") {
+            // The value would go unused without the override.
+            project.Inputs.OverrideVc = true;
+        }
+    }
+    CollectForRun(project, request.Scour);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (request.Inputs[i].Name == "inflow") {
+            ScaleInflow(project.Data, values[i]);
+        }
+    }
+}
+
+// One run without report; nothing when the cancel flag stopped it.
+std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& request,
+                                   const std::vector<double>& values) {
+    SweepRow result;
+    result.Values = values;
+    try {
+        Project project = base;
+        PrepareVariant(project, request, values);
+        RoutingSummary routing;
+        ScourSummary scour;
+        SweepMaxima& maxima = result.Maxima;
+        maxima.MaxBasinElevation = -1e20;
+        auto keepLevels = [&maxima](double basin, bool converged) {
+            KeepMaximum(maxima.MaxBasinElevation, basin);
+            maxima.NonConvergedSteps += converged ? 0 : 1;
+        };
+        RunHooks hooks;
+        hooks.RoutingRow = [&](const RoutingStepResult& row) {
+            AddToSummary(routing, row);
+            keepLevels(row.BasinElevation, row.Converged);
+        };
+        hooks.ScourRow = [&](const ScourStepResult& row) {
+            AddToSummary(scour, row);
+            keepLevels(row.BasinElevation, row.Converged);
+        };
+        hooks.Cancel = request.Cancel;
+        RunOutcome outcome;
+        RunCollected(project.Inputs, project.Data, ReportInfo{}, hooks, outcome);
+        if (outcome.Cancelled) {
+            return std::nullopt;
+        }
+        if (request.Scour) {
+            maxima.MaxBridgeDischarge = scour.MaxBridgeDischarge;
+            maxima.MaxWeirDischarge = scour.MaxWeirDischarge;
+            maxima.MaxBridgeVelocity = scour.MaxBridgeVelocity;
+            maxima.MaxTotalOutflow = scour.MaxTotalOutflow;
+            // As the report: the bridge table's invert less the lowest new invert.
+            maxima.MaxScour = project.Data.BridgeAreaTable.Col1[0] - scour.LowestInvert;
+            maxima.FinalInvert = scour.FinalInvert;
+        } else {
+            maxima.MaxBridgeDischarge = routing.MaxBridgeDischarge;
+            maxima.MaxWeirDischarge = routing.MaxWeirDischarge;
+            maxima.MaxBridgeVelocity = routing.MaxBridgeVelocity;
+            maxima.MaxTotalOutflow = routing.MaxTotalOutflow;
+        }
+        result.Ok = true;
+        result.Status = "ok";
+    } catch (const std::exception& e) {
+        result.Maxima = SweepMaxima{};
+        result.Status = e.what();
+    }
+    return result;
+}
+
+}  // namespace
+
+SweepResult RunSweep(const Project& project, const SweepRequest& request) {
+    const std::vector<std::vector<double>> combinations =
+        SweepCombinations(request.Inputs, request.Scour);
+    const long long total = static_cast<long long>(combinations.size());
+    std::vector<std::optional<SweepRow>> rows(combinations.size());
+    std::atomic<long long> next{0};
+    std::mutex progressLock;
+    long long done = 0;
+    auto work = [&] {
+        for (;;) {
+            if (request.Cancel != nullptr && request.Cancel->load()) {
+                return;
+            }
+            const long long index = next++;
+            if (index >= total) {
+                return;
+            }
+            rows[index] = RunVariant(project, request, combinations[index]);
+            const std::lock_guard<std::mutex> lock(progressLock);
+            ++done;
+            if (request.Progress) {
+                request.Progress(done, total);
+            }
+        }
+    };
+    const long long jobs = std::clamp<long long>(request.Jobs, 1, total);
+    std::vector<std::thread> helpers;
+    for (long long j = 1; j < jobs; ++j) {
+        helpers.emplace_back(work);
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    SweepResult result;
+    for (std::optional<SweepRow>& row : rows) {
+        if (row) {
+            result.Rows.push_back(std::move(*row));
+        } else {
+            result.Cancelled = true;
+        }
+    }
+    return result;
+}
+
+std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour) {
+    std::vector<std::string> names;
+    for (const SweepInput& input : inputs) {
+        names.push_back(input.Name);
+    }
+    names.insert(names.end(), {"max_bridge_discharge", "max_weir_discharge", "max_bridge_velocity",
+                               "max_total_outflow", "max_basin_elevation", "nonconverged_steps"});
+    if (scour) {
+        names.insert(names.end(), {"max_scour", "final_invert"});
+    }
+    names.push_back("status");
+    return CsvLine(names);
+}
+
+std::string SweepCsvLine(const SweepRow& row, bool scour) {
+    std::vector<std::string> fields;
+    for (double value : row.Values) {
+        fields.push_back(ShortestNumber(value));
+    }
+    const SweepMaxima& m = row.Maxima;
+    std::vector<std::string> results = {
+        ShortestNumber(m.MaxBridgeDischarge), ShortestNumber(m.MaxWeirDischarge),
+        ShortestNumber(m.MaxBridgeVelocity),  ShortestNumber(m.MaxTotalOutflow),
+        ShortestNumber(m.MaxBasinElevation),  std::to_string(m.NonConvergedSteps)};
+    if (scour) {
+        results.push_back(ShortestNumber(m.MaxScour));
+        results.push_back(ShortestNumber(m.FinalInvert));
+    }
+    for (const std::string& result : results) {
+        fields.push_back(row.Ok ? result : "");
+    }
+    fields.push_back(row.Status);
+    return CsvLine(fields);
+}
+
+}  // namespace brenvale

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/run_stop.h"
+#include "project/project.h"
+#include "run/sweep_inputs.h"
+
+namespace brenvale {
+
+// The summary values of one run of a sweep, as its report's summary gives them, and what the
+// rows show besides.
+struct SweepMaxima {
+    double MaxBridgeDischarge = 0;
+    double MaxWeirDischarge = 0;
+    double MaxBridgeVelocity = 0;
+    double MaxTotalOutflow = 0;
+    double MaxBasinElevation = 0;
+    long long NonConvergedSteps = 0;
+    double MaxScour = 0;     // scour sweeps
+    double FinalInvert = 0;  // scour sweeps
+};
+
+// One run of a sweep.
+struct SweepRow {
+    std::vector<double> Values;  // the varied inputs' values, in the order of the inputs
+    bool Ok = false;             // false: the run raised Status
+    SweepMaxima Maxima;          // when Ok
+    std::string Status;          // "ok" or the run's error message
+};
+
+struct SweepRequest {
+    std::vector<SweepInput> Inputs;
+    bool Scour = false;
+    int Jobs = 1;  // threads; the calling thread is one of them
+    // After each run, from the thread that ran it, one call at a time; must not throw.
+    std::function<void(long long runsDone, long long runsTotal)> Progress;
+    CancelFlag Cancel = nullptr;  // set from any thread: no further run starts, running ones stop
+};
+
+struct SweepResult {
+    std::vector<SweepRow> Rows;  // the finished runs, in the order of the combinations
+    bool Cancelled = false;      // some runs were not made or not finished
+};
+
+// Runs the project once per combination of the inputs' values (SweepCombinations: its errors
+// are raised before any run) on request.Jobs threads. Each run takes a copy of the project:
+// every value's shortest text replaces its input's text (varying vcsoil also ticks its
+// override), the inputs are collected for the mode, an inflow factor multiplies every stream
+// discharge, and the routing or scour run goes without report. A run that fails does not stop
+// the others. The rows are the same for any number of jobs.
+SweepResult RunSweep(const Project& project, const SweepRequest& request);
+
+// The sweep's CSV: the inputs' names, max_bridge_discharge, max_weir_discharge,
+// max_bridge_velocity, max_total_outflow, max_basin_elevation, nonconverged_steps, in scour
+// sweeps max_scour and final_invert, and status. A failed run's value fields are empty.
+std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour);
+std::string SweepCsvLine(const SweepRow& row, bool scour);
+
+}  // namespace brenvale

@@ -1,0 +1,133 @@
+#include "run/sweep_inputs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "common/error.h"
+#include "common/number_parse.h"
+
+namespace brenvale {
+
+namespace {
+
+const std::string TooManyRuns = "The sweep has more than " + std::to_string(MaxSweepRuns) + " runs";
+
+double RoundTo12Digits(double x) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 11);
+    double rounded = x;
+    std::from_chars(text, end.ptr, rounded);
+    return rounded;
+}
+
+std::string NameList() {
+    std::string list;
+    for (const std::string& name : SweepInputNames()) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SweepInputNames() {
+    static const std::vector<std::string> names = {
+        "start",     "end", "step", "headwater", "amplitude", "mean",   "period", "peak",
+        "discharge", "cd",  "cw",   "d50",       "width",     "vcsoil", "rate",   "inflow"};
+    return names;
+}
+
+bool IsScourSweepInput(const std::string& name) {
+    return name == "d50" || name == "width" || name == "vcsoil" || name == "rate";
+}
+
+SweepInput ParseSweepInput(const std::string& text) {
+    const auto invalid = [&] {
+        RaiseMessage("Invalid variation \"" + text + "\": expected NAME=FROM:TO:STEP");
+    };
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        invalid();
+    }
+    const size_t colon1 = text.find(':', equals + 1);
+    const size_t colon2 = colon1 == std::string::npos ? colon1 : text.find(':', colon1 + 1);
+    if (colon2 == std::string::npos) {
+        invalid();
+    }
+    const std::string_view all(text);
+    const auto from = TryParseDouble(all.substr(equals + 1, colon1 - equals - 1));
+    const auto to = TryParseDouble(all.substr(colon1 + 1, colon2 - colon1 - 1));
+    const auto step = TryParseDouble(all.substr(colon2 + 1));
+    if (!from || !to || !step) {
+        invalid();
+    }
+    return {text.substr(0, equals), *from, *to, *step};
+}
+
+std::vector<double> SweepValues(const SweepInput& input) {
+    if (!(input.Step > 0)) {
+        RaiseMessage("The step of " + input.Name + " must be above 0");
+    }
+    if (input.To < input.From) {
+        RaiseMessage("The values of " + input.Name + " end below their start");
+    }
+    const double steps = (input.To - input.From) / input.Step + 0.001;
+    if (!(steps < MaxSweepRuns)) {
+        RaiseMessage(TooManyRuns);
+    }
+    std::vector<double> values;
+    const long long last = static_cast<long long>(std::floor(steps));
+    for (long long i = 0; i <= last; ++i) {
+        values.push_back(RoundTo12Digits(input.From + i * input.Step));
+    }
+    return values;
+}
+
+std::vector<std::vector<double>> SweepCombinations(const std::vector<SweepInput>& inputs,
+                                                   bool scour) {
+    if (inputs.empty()) {
+        RaiseMessage("Nothing to vary");
+    }
+    const std::vector<std::string>& names = SweepInputNames();
+    std::vector<std::vector<double>> values;
+    long long runs = 1;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& name = inputs[i].Name;
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            RaiseMessage("Unknown input to vary: " + name + " (one of " + NameList() + ")");
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (inputs[j].Name == name) {
+                RaiseMessage("The input " + name + " is varied twice");
+            }
+        }
+        if (!scour && IsScourSweepInput(name)) {
+            RaiseMessage(name + " is a scour input: it is varied only in a scour sweep");
+        }
+        values.push_back(SweepValues(inputs[i]));
+        runs *= static_cast<long long>(values.back().size());
+        if (runs > MaxSweepRuns) {
+            RaiseMessage(TooManyRuns);
+        }
+    }
+    // Counting in mixed radix, the last input the lowest digit.
+    std::vector<std::vector<double>> combinations;
+    std::vector<size_t> digit(inputs.size(), 0);
+    for (long long run = 0; run < runs; ++run) {
+        std::vector<double> combination;
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            combination.push_back(values[i][digit[i]]);
+        }
+        combinations.push_back(combination);
+        for (size_t i = inputs.size(); i-- > 0;) {
+            if (++digit[i] < values[i].size()) {
+                break;
+            }
+            digit[i] = 0;
+        }
+    }
+    return combinations;
+}
+
+}  // namespace brenvale

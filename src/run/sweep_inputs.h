@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brenvale {
+
+// One input a sweep varies (NAME=FROM:TO:STEP on the command line): its values FROM,
+// FROM + STEP, ... up to TO.
+struct SweepInput {
+    std::string Name;
+    double From = 0;
+    double To = 0;
+    double Step = 0;
+};
+
+constexpr long long MaxSweepRuns = 10000;
+
+// The inputs a sweep varies, by name: start, end, step, headwater, amplitude, mean, period,
+// peak, discharge, cd, cw, d50, width, vcsoil, rate (each replaces its field's text) and inflow
+// (a factor on every stream discharge, constant or hydrograph).
+const std::vector<std::string>& SweepInputNames();
+
+// True for d50, width, vcsoil and rate, which only a scour run reads.
+bool IsScourSweepInput(const std::string& name);
+
+// Reads NAME=FROM:TO:STEP, the numbers as typed in the inputs; raises
+// "Invalid variation \"TEXT\": expected NAME=FROM:TO:STEP" otherwise. The name is checked by
+// SweepCombinations.
+SweepInput ParseSweepInput(const std::string& text);
+
+// FROM + i x STEP rounded to 12 significant digits for i = 0, 1, ..., TO included when it is
+// reached within STEP/1000. Raises "The step of NAME must be above 0", "The values of NAME
+// end below their start" (TO below FROM) and "The sweep has more than 10000 runs".
+std::vector<double> SweepValues(const SweepInput& input);
+
+// Every combination of the inputs' values, the first input varying slowest and the last
+// fastest. Raises "Nothing to vary", "Unknown input to vary: NAME (one of ...)", "The input NAME
+// is varied twice", "NAME is a scour input: it is varied only in a scour sweep" when not scour,
+// the errors of SweepValues and "The sweep has more than 10000 runs".
+std::vector<std::vector<double>> SweepCombinations(const std::vector<SweepInput>& inputs,
+                                                   bool scour);
+
+}  // namespace brenvale
