@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -16,6 +19,7 @@
 #include "ui/form_tools.h"
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
+#include "ui/run_job.h"
 #include "ui/settings.h"
 
 namespace brenvale {
@@ -46,6 +50,7 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgra
     BuildMenus();
     BuildTabs();
     statusBar()->setObjectName("StatusBar1");
+    BuildRunStatus();
     recentFiles_ = new TMruMenu(fileMenu_, objectName(), this);
     connect(recentFiles_, &TMruMenu::SelectFile, this, &TBrenvaleMain::AddFileMenuSelectFile);
     connect(overrideVc_, &QCheckBox::toggled, this, &TBrenvaleMain::chkBridgeVcChange);
@@ -124,7 +129,31 @@ void TBrenvaleMain::Exit1Click() {
     close();
 }
 
+void TBrenvaleMain::BuildRunStatus() {
+    runMessageCount_ = new QLabel;
+    runMessageCount_->setObjectName("RunMessageCount");
+    statusBar()->addPermanentWidget(runMessageCount_);
+    runProgress_ = new QProgressBar;
+    runProgress_->setObjectName("RunProgress");
+    runProgress_->setMaximumWidth(200);
+    runProgress_->hide();
+    statusBar()->addPermanentWidget(runProgress_);
+    runCancel_ = new QPushButton("Cancel");
+    runCancel_->setObjectName("RunCancel");
+    runCancel_->hide();
+    connect(runCancel_, &QPushButton::clicked, this, &TBrenvaleMain::CancelRun);
+    statusBar()->addPermanentWidget(runCancel_);
+}
+
 void TBrenvaleMain::closeEvent(QCloseEvent* event) {
+    // A run stops first; the window closes once it has, asking as it always does.
+    if (runJob_ != nullptr) {
+        closeAfterRun_ = true;
+        runJob_->Cancel();
+        event->ignore();
+        return;
+    }
+    closeAfterRun_ = false;
     // The bridge/roadway data first: when they must stay, the project is not touched.
     if ((bridgeForm_ == nullptr || bridgeForm_->ConfirmLeavingData()) && ConfirmLeavingProject()) {
         event->accept();

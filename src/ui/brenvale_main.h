@@ -10,6 +10,7 @@
 #include "graphics/plots.h"
 #include "graphics/table_preview.h"
 #include "project/project.h"
+#include "run/run_command.h"
 #include "ui/dialogs.h"
 #include "ui/file_dialogs.h"
 #include "ui/help.h"
@@ -23,6 +24,8 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QProgressBar;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -44,6 +47,8 @@ class TOrificeForm;
 class TPreviewForm;
 class TPrinterAccess;
 class TTablePreview;
+class TRunJob;
+class TSummaryStrip;
 class TTR20Form;
 struct TGridSpec;
 
@@ -87,6 +92,8 @@ class TBrenvaleMain : public QMainWindow {
     void BridgeOpeningRatingCurve1Click();
     void Hydrograph1Click();
     void ailwaterHeadwater1Click();
+    // File > "Export Results as CSV...": the last run's result table, unrounded.
+    void ExportResultsCsv1Click();
     // File > "Export Plot...": the drawing of the "Graphic" tab as PNG, SVG, PDF or DXF.
     void ExportPlot1Click();
     // File > "&Print Preview": the "Output" tab's report on printer pages in the preview,
@@ -166,6 +173,8 @@ class TBrenvaleMain : public QMainWindow {
     QWidget* BuildGraphicTab();
     void BuildDrawMenu();
     void BuildPrintItems();
+    // The status bar's count of run messages, and a run's progress with Cancel.
+    void BuildRunStatus();
     QLineEdit* AddField(QGridLayout* layout, int row, int column, InputField field);
     TDataGrid* MakeGrid(const TGridSpec& spec);
     QBoxLayout* RowButtons(TDataGrid* grid, const char* insertName, const char* insertText,
@@ -207,7 +216,17 @@ class TBrenvaleMain : public QMainWindow {
     bool AnyWatchedFieldModified() const;
     bool ConfirmLeavingProject();
     void RunCommandClick(bool scour);
-    void ShowReport(const ReportWriter& writer);
+    // Runs the job while the window stays responsive; false when the window closes meanwhile.
+    bool RunOnWorker(TRunJob& job);
+    void TakeReportLines(TRunJob& job);
+    void ShowRunProgress(bool shown);
+    void SetRunning(bool running);
+    void CancelRun();
+    void RunFailed(const QString& message, bool wroteLines);
+    // A new report replaces the last run's rows, messages and summary.
+    void ClearRunResults();
+    void ShowRunMessages(const std::vector<RunWarning>& warnings, const QString& cancelled);
+    void ShowReportRow(long long row);
     void ShowBridgeForm();
 
     // Plots: the scales asked for a box of data (false when cancelled), and the drawing made
@@ -266,6 +285,30 @@ class TBrenvaleMain : public QMainWindow {
     QWidget* outputTab_ = nullptr;
     QPlainTextEdit* output_ = nullptr;
     QLabel* staleReportBar_ = nullptr;
+    TSummaryStrip* summaryStrip_ = nullptr;
+    QWidget* runMessagesBox_ = nullptr;
+    QListWidget* runMessages_ = nullptr;
+    QLabel* runMessageCount_ = nullptr;
+    QProgressBar* runProgress_ = nullptr;
+    QPushButton* runCancel_ = nullptr;
+    QAction* exportCsvAction_ = nullptr;
+    QMenu* drawMenu_ = nullptr;
+    // The run going on, the report lines it has shown, the actions it paused, and a close
+    // asked for meanwhile.
+    TRunJob* runJob_ = nullptr;
+    long long runLinesShown_ = 0;
+    std::vector<QAction*> pausedActions_;
+    bool closeAfterRun_ = false;
+    // The last run whose report the page shows: its collected project and rows (with their
+    // report lines), for the result CSV and the summary.
+    struct TLastRun {
+        ProjectData Data;
+        std::vector<RoutingStepResult> RoutingRows;
+        std::vector<ScourStepResult> ScourRows;
+        std::vector<long long> RowLines;
+        bool Complete = false;
+    };
+    TLastRun lastRun_;
     QWidget* graphicTab_ = nullptr;
     TGPanel* gpanel_ = nullptr;
     QAction* exportPlotAction_ = nullptr;
@@ -285,6 +328,7 @@ class TBrenvaleMain : public QMainWindow {
     TDataGrid* roadwayGrid_ = nullptr;
     std::vector<TPreviewedGrid> previews_;
     QAction* previewsAction_ = nullptr;
+    QAction* summaryAction_ = nullptr;
 
     // The "Project Data" tab's button row and the button columns beside the hydrograph, bridge
     // and roadway grids.

@@ -43,6 +43,7 @@ void TBrenvaleMain::BuildDrawMenu() {
     // Alt+D belongs to the D50 field's label.
     QMenu* draw = menuBar()->addMenu("D&raw");
     draw->setObjectName("Draw1");
+    drawMenu_ = draw;
     const auto addItem = [this](QMenu* menu, const char* name, const char* text,
                                 void (TBrenvaleMain::*handler)()) {
         QAction* item = menu->addAction(text);
@@ -58,6 +59,13 @@ void TBrenvaleMain::BuildDrawMenu() {
     addItem(results, "Hydrograph1", "&Hydrograph", &TBrenvaleMain::Hydrograph1Click);
     addItem(results, "ailwaterHeadwater1", "&Tailwater/Headwater",
             &TBrenvaleMain::ailwaterHeadwater1Click);
+
+    // File > "Export Results as CSV...", enabled while the page holds a whole run's report.
+    exportCsvAction_ = new QAction("Export Results as &CSV...", this);
+    exportCsvAction_->setObjectName("ExportResultsCsv1");
+    exportCsvAction_->setEnabled(false);
+    connect(exportCsvAction_, &QAction::triggered, this, &TBrenvaleMain::ExportResultsCsv1Click);
+    fileMenu_->insertAction(exitAction_, exportCsvAction_);
 
     // File > "Export Plot...", just above Exit, enabled while the tab holds a drawing.
     exportPlotAction_ = new QAction("&Export Plot...", this);

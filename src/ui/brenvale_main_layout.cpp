@@ -7,11 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -22,6 +25,7 @@
 #include "ui/grid_specs.h"
 #include "ui/help.h"
 #include "ui/main_fields.h"
+#include "ui/summary_strip.h"
 
 namespace brenvale {
 
@@ -366,6 +370,9 @@ QWidget* TBrenvaleMain::BuildOutputTab() {
         "QLabel { background: #fff3cd; color: #664d03; border: 1px solid #e0c36c; padding: 4px; }");
     staleReportBar_->hide();
     layout->addWidget(staleReportBar_);
+    summaryStrip_ = new TSummaryStrip;
+    connect(summaryStrip_, &TSummaryStrip::RowClicked, this, &TBrenvaleMain::ShowReportRow);
+    layout->addWidget(summaryStrip_);
     output_ = new QPlainTextEdit;
     output_->setObjectName("Memo1");
     output_->setAccessibleName("Output");
@@ -380,7 +387,22 @@ QWidget* TBrenvaleMain::BuildOutputTab() {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     output_->setFont(font);
-    layout->addWidget(output_);
+
+    // The run's messages under the report, shown when a run left some.
+    runMessagesBox_ = new QWidget;
+    auto* messagesLayout = new QVBoxLayout(runMessagesBox_);
+    messagesLayout->setContentsMargins(0, 0, 0, 0);
+    messagesLayout->addWidget(new QLabel("Run messages"));
+    runMessages_ = new QListWidget;
+    runMessages_->setObjectName("RunMessages");
+    messagesLayout->addWidget(runMessages_);
+    runMessagesBox_->hide();
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(output_);
+    split->addWidget(runMessagesBox_);
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
     return page;
 }
 

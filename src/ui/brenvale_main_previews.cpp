@@ -10,6 +10,7 @@
 #include "ui/data_grid.h"
 #include "ui/form_tools.h"
 #include "ui/settings.h"
+#include "ui/summary_strip.h"
 #include "ui/table_preview.h"
 
 namespace brenvale {
@@ -30,10 +31,14 @@ void TBrenvaleMain::BuildViewMenu() {
     previewsAction_ =
         AddViewChoice(view, "TablePreviews1", "Table &Previews", place_.SettingsFile,
                       "TablePreviews", [this](bool shown) { SetPreviewsShown(shown); });
+    summaryAction_ =
+        AddViewChoice(view, "ResultsSummary1", "Results &Summary", place_.SettingsFile,
+                      "SummaryStrip", [this](bool shown) { summaryStrip_->SetWanted(shown); });
 }
 
 void TBrenvaleMain::LoadViewSettings() {
     SetPreviewsShown(previewsAction_->isChecked());
+    summaryStrip_->SetWanted(summaryAction_->isChecked());
 }
 
 void TBrenvaleMain::SetPreviewsShown(bool shown) {

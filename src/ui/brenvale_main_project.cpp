@@ -147,6 +147,7 @@ void TBrenvaleMain::ClearWindowProject() {
     // A new or opened project starts a history of its own.
     undoStack_->clear();
     output_->clear();
+    ClearRunResults();
     MarkReportCurrent(true);
     SetCaption(CaptionPrefix + ProjectFileName());
     WriteHeadings();

@@ -58,7 +58,7 @@ TEST_F(WindowRunTest, ATypedProjectReportsAsTheCommandLineDoes) {
         const QStringList lines = OutputLines();
         EXPECT_EQ(WithoutTimeStamp(lines), CliReport(c.example, c.scour));
         EXPECT_EQ(lines.filter(QRegularExpression("^Time stamp: .+")).size(), 1);
-        EXPECT_EQ(Pages()->currentWidget(), Output()->parentWidget());
+        EXPECT_TRUE(Pages()->currentWidget()->isAncestorOf(Output()));
         EXPECT_EQ(Window().CurrentProject().Data.LastRunWasScour, c.scour);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(WindowRunTest, AFailedRunKeepsTheLinesWrittenSoFar) {
     ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
     EXPECT_TRUE(dialogs_.ErrorTexts()[0].contains("abc"));
     EXPECT_TRUE(OutputLines()[0].startsWith("*****"));
-    EXPECT_NE(Pages()->currentWidget(), Output()->parentWidget());
+    EXPECT_FALSE(Pages()->currentWidget()->isAncestorOf(Output()));
     EXPECT_FALSE(Window().CurrentProject().Data.LastRunWasScour);
 }
 
