@@ -1,0 +1,182 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <atomic>
+
+#include "common/words.h"
+#include "graphics/plots.h"
+#include "run/result_csv.h"
+#include "run/run_command.h"
+#include "ui/summary_strip.h"
+#include "window_fixture.h"
+
+namespace brenvale {
+namespace {
+
+class WindowRunsTest : public WindowTest {
+  protected:
+    QListWidget* Messages() { return Window().findChild<QListWidget*>("RunMessages"); }
+    QString MessageCount() { return Window().findChild<QLabel*>("RunMessageCount")->text(); }
+    TSummaryStrip* Strip() { return Window().findChild<TSummaryStrip*>("ResultsSummary"); }
+    QToolButton* Highlight(int i) {
+        return Strip()->findChild<QToolButton*>("Highlight" + QString::number(i));
+    }
+    // The first lines of the project's routing report, as the command line writes them.
+    static std::vector<std::string> FirstReportLines(Project project, size_t count) {
+        std::vector<std::string> lines;
+        std::atomic<bool> enough = false;
+        RunHooks hooks;
+        hooks.Lines = [&](const std::string& line) {
+            lines.push_back(line);
+            enough = lines.size() >= count;
+        };
+        hooks.Cancel = &enough;
+        RunOutcome outcome;
+        RunCommand(project, false, ReportInfo{}, hooks, outcome);
+        return lines;
+    }
+};
+
+TEST_F(WindowRunsTest, TheResultCsvHoldsTheReportsRowsUnrounded) {
+    TypeProject(ReadExample("oyster-creek.brv"));
+    EXPECT_FALSE(Action("ExportResultsCsv1")->isEnabled());
+    for (const bool scour : {false, true}) {
+        Action(scour ? "Run2Click" : "Run1Click")->trigger();
+        ASSERT_TRUE(Action("ExportResultsCsv1")->isEnabled());
+        dialogs_.SaveNames.push_back(Path("results"));
+        Action("ExportResultsCsv1")->trigger();
+        ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+        const std::string csv = ReadText("results.csv");
+        // A header and one line per report row; each row's time as the report prints it.
+        const QStringList lines = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
+        Project project = ReadExample("oyster-creek.brv");
+        project.Data.ScourMode = scour;
+        CollectForRun(project, scour);
+        EXPECT_EQ(lines[0].toStdString(), ResultCsvHeader(project.Data));
+        std::vector<std::string> report;
+        for (const QString& line : OutputLines()) {
+            report.push_back(line.toStdString());
+        }
+        QStringList times;
+        for (const std::string& row : FindResultTable(report, 1, "no table")) {
+            times.append(QString::fromStdString(NthWord(row, 1)));
+        }
+        ASSERT_EQ(lines.size() - 1, times.size());
+        for (int i = 1; i < lines.size(); i += 37) {
+            const double time = lines[i].section(',', 0, 0).toDouble();
+            EXPECT_EQ(QString::number(time, 'f', 2), times[i - 1]) << i;
+        }
+        EXPECT_EQ(csv.find('\r'), std::string::npos);
+    }
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};
+    Action("New1")->trigger();
+    EXPECT_FALSE(Action("ExportResultsCsv1")->isEnabled());
+}
+
+TEST_F(WindowRunsTest, TheRunsMessagesStandUnderTheReportAndCountInTheStatusBar) {
+    TypeProject(ReadExample("oyster-creek.brv"));
+    Action("Run2Click")->trigger();  // the hydrograph ends before the run; rows unconverged
+    ASSERT_TRUE(dialogs_.Messages.empty());
+    ASSERT_EQ(Messages()->count(), 2);
+    EXPECT_TRUE(
+        Messages()->item(0)->text().startsWith("The stream hydrograph ends before the run"));
+    EXPECT_EQ(MessageCount(), "2 run messages");
+    EXPECT_FALSE(Messages()->parentWidget()->isHidden());
+
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};
+    Action("New1")->trigger();
+    EXPECT_EQ(Messages()->count(), 0);
+    EXPECT_EQ(MessageCount(), "");
+    EXPECT_TRUE(Messages()->parentWidget()->isHidden());
+}
+
+TEST_F(WindowRunsTest, CancelKeepsTheLinesWrittenAndSaysWhere) {
+    Window().show();
+    Project project = ReadExample("oyster-creek.brv");
+    project.Inputs.TimeStep = "0.0002";  // 240,000 rows: long enough to be cancelled
+    TypeProject(project);
+    bool progressShown = false;
+    QTimer::singleShot(600, [&] {
+        progressShown = !Window().findChild<QProgressBar*>("RunProgress")->isHidden();
+        Window().findChild<QPushButton*>("RunCancel")->click();
+    });
+    Action("Run1Click")->trigger();
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(Window().findChild<QProgressBar*>("RunProgress")->isHidden());
+    ASSERT_EQ(Messages()->count(), 1);
+    const QString cancelled = Messages()->item(0)->text();
+    ASSERT_TRUE(cancelled.startsWith("Run cancelled at ")) << cancelled.toStdString();
+    // The lines so far are the full run's first lines, and the last of them is the row the
+    // message names.
+    const QStringList lines = OutputLines();
+    ASSERT_GT(lines.size(), 50);
+    const std::vector<std::string> full = FirstReportLines(project, 40);
+    for (int i = 0; i < 40; ++i) {
+        if (!lines[i].startsWith("Time stamp")) {
+            EXPECT_EQ(lines[i].toStdString(), full[i]) << i;
+        }
+    }
+    EXPECT_EQ(NthWord(lines.last().toStdString(), 1) + " h",
+              cancelled.mid(17).trimmed().toStdString());
+    EXPECT_FALSE(Window().findChild<QLabel*>("ReportNotCurrent")->isHidden());
+    EXPECT_FALSE(Action("ExportResultsCsv1")->isEnabled());
+    EXPECT_TRUE(Action("Run1Click")->isEnabled());
+}
+
+TEST_F(WindowRunsTest, TheSummaryStripShowsTheMaximaAndLeadsToTheirRows) {
+    TypeProject(ReadExample("oyster-creek.brv"));
+    Action("Run1Click")->trigger();
+    ASSERT_EQ(Strip()->Count(), 5);
+    EXPECT_FALSE(Strip()->isHidden());
+    // The bridge discharge as the report's summary gives it.
+    QString summary;
+    for (const QString& line : OutputLines()) {
+        if (line.startsWith("Maximum Summary:")) {
+            summary = line;
+        }
+    }
+    EXPECT_EQ(Highlight(1)->text().section('\n', 1, 1).section(' ', 0, 0),
+              summary.simplified().section(' ', 3, 3));
+    EXPECT_TRUE(Strip()->findChild<QLabel*>("SummaryMessages")->text().startsWith("1 run"));
+
+    // A click selects the row of the maximum basin level in the report.
+    Window().findChild<QTabWidget*>("PageControl1")->setCurrentIndex(0);
+    Highlight(0)->click();
+    const QString row = Output()->textCursor().selectedText();
+    EXPECT_TRUE(
+        Window().findChild<QTabWidget*>("PageControl1")->currentWidget()->isAncestorOf(Output()));
+    EXPECT_EQ(row.section(' ', 0, 0, QString::SectionSkipEmpty) + " h",
+              Highlight(0)->text().section('\n', 2, 2).mid(3));
+    EXPECT_EQ(row.simplified().section(' ', 2, 2) + " ft",
+              Highlight(0)->text().section('\n', 1, 1));
+
+    // Hidden from the View menu, across starts.
+    Action("ResultsSummary1")->trigger();
+    EXPECT_TRUE(Strip()->isHidden());
+    Restart();
+    EXPECT_FALSE(Action("ResultsSummary1")->isChecked());
+    TypeProject(ReadExample("oyster-creek.brv"));
+    Action("Run1Click")->trigger();
+    EXPECT_TRUE(Strip()->isHidden());
+    Action("ResultsSummary1")->trigger();
+    EXPECT_FALSE(Strip()->isHidden());
+
+    // Scour runs add the scour and the final invert; a failed run greys the strip.
+    Action("Run2Click")->trigger();
+    EXPECT_EQ(Strip()->Count(), 7);
+    Field("TStepEd")->setText("");
+    Action("Run2Click")->trigger();
+    EXPECT_FALSE(Strip()->isEnabled());
+}
+
+}  // namespace
+}  // namespace brenvale
