@@ -273,6 +273,23 @@ TablePreview DrawCrossingPreview(const BridgeRoadwayTexts& texts, bool deck, int
     return preview;
 }
 
+TablePreview DrawValuePlot(const std::vector<PreviewPoint>& points, const std::string& xTitle,
+                           const std::string& yTitle, int width, int height) {
+    TablePreview plot;
+    plot.Drawing = NewViewDrawing();
+    Box box;
+    for (const PreviewPoint& p : points) {
+        box.Add(p.X, p.Y);
+    }
+    if (points.empty() || !Finite(box)) {
+        return plot;
+    }
+    const DrawingScales scales = PreviewScales(box, width, height);
+    DrawSeries(*plot.Drawing, points, box, xTitle, yTitle, scales);
+    plot.Points = Scaled(points, scales.Horizontal / scales.Vertical);
+    return plot;
+}
+
 int RowNearPixel(const std::vector<PreviewPoint>& points, const TViewState& view, int px, int py,
                  int maxPixels) {
     int row = 0;

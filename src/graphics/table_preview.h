@@ -61,6 +61,11 @@ TablePreview DrawTablePreview(PreviewTable table, const std::vector<GridRow>& ro
 // page of the section (deck false) or of the deck: its points and its note are that table's.
 TablePreview DrawCrossingPreview(const BridgeRoadwayTexts& texts, bool deck, int width, int height);
 
+// A line of points (X, Y in true units) on axes with the titles, for a box of the given size
+// in pixels, as the previews draw their series: the sensitivity of a result to an input.
+TablePreview DrawValuePlot(const std::vector<PreviewPoint>& points, const std::string& xTitle,
+                           const std::string& yTitle, int width, int height);
+
 // The row of the point nearest to the pixel within maxPixels in the view; 0 when none.
 int RowNearPixel(const std::vector<PreviewPoint>& points, const TViewState& view, int px, int py,
                  int maxPixels);

@@ -173,39 +173,61 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
     return result;
 }
 
-std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour) {
+std::vector<std::string> SweepResultNames(bool scour) {
+    std::vector<std::string> names = {"max_bridge_discharge", "max_weir_discharge",
+                                      "max_bridge_velocity",  "max_total_outflow",
+                                      "max_basin_elevation",  "nonconverged_steps"};
+    if (scour) {
+        names.insert(names.end(), {"max_scour", "final_invert"});
+    }
+    return names;
+}
+
+std::vector<double> SweepResultValues(const SweepMaxima& m, bool scour) {
+    std::vector<double> values = {m.MaxBridgeDischarge, m.MaxWeirDischarge,
+                                  m.MaxBridgeVelocity,  m.MaxTotalOutflow,
+                                  m.MaxBasinElevation,  static_cast<double>(m.NonConvergedSteps)};
+    if (scour) {
+        values.insert(values.end(), {m.MaxScour, m.FinalInvert});
+    }
+    return values;
+}
+
+std::vector<std::string> SweepColumnNames(const std::vector<SweepInput>& inputs, bool scour) {
     std::vector<std::string> names;
     for (const SweepInput& input : inputs) {
         names.push_back(input.Name);
     }
-    names.insert(names.end(), {"max_bridge_discharge", "max_weir_discharge", "max_bridge_velocity",
-                               "max_total_outflow", "max_basin_elevation", "nonconverged_steps"});
-    if (scour) {
-        names.insert(names.end(), {"max_scour", "final_invert"});
+    for (const std::string& name : SweepResultNames(scour)) {
+        names.push_back(name);
     }
     names.push_back("status");
-    return CsvLine(names);
+    return names;
 }
 
-std::string SweepCsvLine(const SweepRow& row, bool scour) {
+std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour) {
     std::vector<std::string> fields;
     for (double value : row.Values) {
         fields.push_back(ShortestNumber(value));
     }
-    const SweepMaxima& m = row.Maxima;
-    std::vector<std::string> results = {
-        ShortestNumber(m.MaxBridgeDischarge), ShortestNumber(m.MaxWeirDischarge),
-        ShortestNumber(m.MaxBridgeVelocity),  ShortestNumber(m.MaxTotalOutflow),
-        ShortestNumber(m.MaxBasinElevation),  std::to_string(m.NonConvergedSteps)};
-    if (scour) {
-        results.push_back(ShortestNumber(m.MaxScour));
-        results.push_back(ShortestNumber(m.FinalInvert));
-    }
-    for (const std::string& result : results) {
-        fields.push_back(row.Ok ? result : "");
+    const std::vector<double> results = SweepResultValues(row.Maxima, scour);
+    for (size_t i = 0; i < results.size(); ++i) {
+        // The steps are counted: a whole number.
+        const bool count = i == 5;
+        fields.push_back(!row.Ok ? ""
+                         : count ? std::to_string(row.Maxima.NonConvergedSteps)
+                                 : ShortestNumber(results[i]));
     }
     fields.push_back(row.Status);
-    return CsvLine(fields);
+    return fields;
+}
+
+std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour) {
+    return CsvLine(SweepColumnNames(inputs, scour));
+}
+
+std::string SweepCsvLine(const SweepRow& row, bool scour) {
+    return CsvLine(SweepRowFields(row, scour));
 }
 
 }  // namespace brenvale

@@ -53,6 +53,15 @@ struct SweepResult {
 // the others. The rows are the same for any number of jobs.
 SweepResult RunSweep(const Project& project, const SweepRequest& request);
 
+// The results a sweep gives of each run, named as its CSV names them, and their values.
+std::vector<std::string> SweepResultNames(bool scour);
+std::vector<double> SweepResultValues(const SweepMaxima& maxima, bool scour);
+
+// The sweep's columns (the inputs' names, the results' names and "status") and one run's
+// fields as the CSV writes them; a failed run's result fields are empty.
+std::vector<std::string> SweepColumnNames(const std::vector<SweepInput>& inputs, bool scour);
+std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour);
+
 // The sweep's CSV: the inputs' names, max_bridge_discharge, max_weir_discharge,
 // max_bridge_velocity, max_total_outflow, max_basin_elevation, nonconverged_steps, in scour
 // sweeps max_scour and final_invert, and status. A failed run's value fields are empty.

@@ -20,6 +20,7 @@
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
 #include "ui/run_job.h"
+#include "ui/sensitivity_form.h"
 #include "ui/settings.h"
 
 namespace brenvale {
@@ -150,6 +151,13 @@ void TBrenvaleMain::closeEvent(QCloseEvent* event) {
     if (runJob_ != nullptr) {
         closeAfterRun_ = true;
         runJob_->Cancel();
+        event->ignore();
+        return;
+    }
+    if (sensitivityForm_ != nullptr && sensitivityForm_->Running()) {
+        connect(sensitivityForm_, &TSensitivityForm::SweepEnded, this, &QWidget::close,
+                static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::QueuedConnection));
+        sensitivityForm_->CancelButtonClick();
         event->ignore();
         return;
     }

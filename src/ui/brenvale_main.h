@@ -44,6 +44,7 @@ class TDisclaimerForm;
 class TGPanel;
 class TMruMenu;
 class TOrificeForm;
+class TSensitivityForm;
 class TPreviewForm;
 class TPrinterAccess;
 class TTablePreview;
@@ -120,6 +121,7 @@ class TBrenvaleMain : public QMainWindow {
     void BridgeOpeningArea1Click();
     void BasinSurfaceArea1Click();
     void BridgeOrificeFlow1Click();
+    void Sensitivity1Click();
 
     // Help menu.
     void Howtousehelp1Click();
@@ -146,6 +148,8 @@ class TBrenvaleMain : public QMainWindow {
     // A calculator's Compute: ComputeOnWindowProject, its error shown over the dialog. False
     // when compute failed.
     bool ComputeForDialog(QWidget* dialog, const std::function<void(Project&)>& compute);
+    // A dialog's file dialog, starting where the window's start.
+    QString AskFileName(QWidget* over, FileDialogKind kind, const QString& filter);
     // The error box and the information box of the program, over the given window.
     void ShowErrorOver(QWidget* window, const QString& message);
     void ShowInformationOver(QWidget* window, const QString& title, const QString& text);
@@ -341,6 +345,7 @@ class TBrenvaleMain : public QMainWindow {
     TTR20Form* tr20Form_ = nullptr;
     TAreaForm* areaForm_ = nullptr;
     TOrificeForm* orificeForm_ = nullptr;
+    TSensitivityForm* sensitivityForm_ = nullptr;
     TAboutForm* aboutForm_ = nullptr;
     TDisclaimerForm* disclaimerForm_ = nullptr;
     // The bridge/roadway window, created on first use and kept.

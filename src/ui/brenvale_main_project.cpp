@@ -273,7 +273,11 @@ TFileDialogPlace TBrenvaleMain::FileDialogPlace() const {
 }
 
 QString TBrenvaleMain::AskFile(FileDialogKind kind, const QString& title, const QString& filter) {
-    return AskFileName(dialogs_, this, kind, FileDialogPlace(), title, filter);
+    return brenvale::AskFileName(dialogs_, this, kind, FileDialogPlace(), title, filter);
+}
+
+QString TBrenvaleMain::AskFileName(QWidget* over, FileDialogKind kind, const QString& filter) {
+    return brenvale::AskFileName(dialogs_, over, kind, FileDialogPlace(), QString(), filter);
 }
 
 }  // namespace brenvale

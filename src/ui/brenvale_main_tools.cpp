@@ -13,6 +13,7 @@
 #include "ui/disclaimer_form.h"
 #include "ui/form_tools.h"
 #include "ui/orifice_form.h"
+#include "ui/sensitivity_form.h"
 #include "ui/tr20_form.h"
 
 namespace brenvale {
@@ -39,6 +40,9 @@ void TBrenvaleMain::BuildToolsMenu() {
             this, &TBrenvaleMain::BridgeOrificeFlow1Click);
     connect(AddItem(toolsMenu_, "ImportBridgeDatafromHECRAS1", "&Generate Bridge/Roadway Data"),
             &QAction::triggered, this, &TBrenvaleMain::ImportBridgeDatafromHECRAS1Click);
+    toolsMenu_->addSeparator();
+    connect(AddItem(toolsMenu_, "Sensitivity1", "Se&nsitivity..."), &QAction::triggered, this,
+            &TBrenvaleMain::Sensitivity1Click);
 }
 
 void TBrenvaleMain::BuildHelpMenu() {
@@ -81,6 +85,13 @@ void TBrenvaleMain::BridgeOrificeFlow1Click() {
         orificeForm_ = new TOrificeForm(*this);
     }
     ShowModeless(orificeForm_);
+}
+
+void TBrenvaleMain::Sensitivity1Click() {
+    if (sensitivityForm_ == nullptr) {
+        sensitivityForm_ = new TSensitivityForm(*this);
+    }
+    ShowModeless(sensitivityForm_);
 }
 
 void TBrenvaleMain::Howtousehelp1Click() {

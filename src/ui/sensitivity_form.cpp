@@ -1,0 +1,310 @@
+#include "ui/sensitivity_form.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <thread>
+
+#include "common/number_parse.h"
+#include "common/safe_file.h"
+#include "run/sweep_inputs.h"
+#include "ui/brenvale_main.h"
+#include "ui/form_tools.h"
+#include "ui/table_preview.h"
+
+namespace brenvale {
+
+namespace {
+
+// The inputs as the window's fields name them.
+const std::pair<const char*, const char*> InputTitles[] = {
+    {"start", "Analysis starting time"},
+    {"end", "Analysis ending time"},
+    {"step", "Time step"},
+    {"headwater", "Starting bridge headwater elevation"},
+    {"amplitude", "Tidal amplitude"},
+    {"mean", "Mean tidal surge elevation"},
+    {"period", "Tidal period"},
+    {"peak", "Tidal peak time"},
+    {"discharge", "Constant flow discharge"},
+    {"cd", "Discharge coefficient Cd"},
+    {"cw", "Weir flow coefficient Cw"},
+    {"d50", "D50 size (scour)"},
+    {"width", "Channel width (scour)"},
+    {"vcsoil", "Vc soil (scour)"},
+    {"rate", "Rate of scour (scour)"},
+    {"inflow", "Factor on the stream inflow"},
+};
+
+QString TitleOf(const std::string& name) {
+    for (const auto& [input, title] : InputTitles) {
+        if (name == input) {
+            return title;
+        }
+    }
+    return QString::fromStdString(name);
+}
+
+}  // namespace
+
+TSensitivityForm::TSensitivityForm(TBrenvaleMain& main) : QDialog(&main), main_(main) {
+    setObjectName("SensitivityForm");
+    setWindowTitle("Sensitivity");
+    setModal(false);
+    resize(820, 600);
+
+    inputBox_ = new QComboBox;
+    inputBox_->setObjectName("InputBox");
+    for (const std::string& name : SweepInputNames()) {
+        inputBox_->addItem(TitleOf(name), QString::fromStdString(name));
+    }
+    scourBox_ = new QCheckBox("&Scour run");
+    scourBox_->setObjectName("ScourBox");
+    from_ = MakeNumberField("FromEd");
+    to_ = MakeNumberField("ToEd");
+    step_ = MakeNumberField("StepEd");
+    auto* fields = new QGridLayout;
+    fields->addWidget(MakeLabel("&Input to vary:", inputBox_), 0, 0);
+    fields->addWidget(inputBox_, 0, 1, 1, 3);
+    fields->addWidget(scourBox_, 0, 4);
+    fields->addWidget(MakeLabel("&From:", from_), 1, 0);
+    fields->addWidget(from_, 1, 1);
+    fields->addWidget(MakeLabel("&To:", to_), 1, 2);
+    fields->addWidget(to_, 1, 3);
+    fields->addWidget(MakeLabel("Ste&p:", step_), 1, 4);
+    fields->addWidget(step_, 1, 5);
+    fields->setColumnStretch(6, 1);
+
+    run_ = MakeButton("RunButton", "&Run");
+    cancel_ = MakeButton("CancelButton", "Cancel");
+    cancel_->setEnabled(false);
+    progress_ = new QProgressBar;
+    progress_->setObjectName("SweepProgress");
+    progress_->setValue(0);
+    connect(run_, &QPushButton::clicked, this, &TSensitivityForm::RunButtonClick);
+    connect(cancel_, &QPushButton::clicked, this, &TSensitivityForm::CancelButtonClick);
+    auto* runRow = new QHBoxLayout;
+    runRow->addWidget(run_);
+    runRow->addWidget(cancel_);
+    runRow->addWidget(progress_, 1);
+
+    table_ = new QTableWidget;
+    table_->setObjectName("ResultsTable");
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    plotBox_ = new QComboBox;
+    plotBox_->setObjectName("PlotBox");
+    connect(plotBox_, &QComboBox::currentIndexChanged, this, &TSensitivityForm::ShowPlot);
+    plot_ = new TPreviewPlot;
+    plot_->setObjectName("SweepPlot");
+    auto* plotColumn = new QVBoxLayout;
+    auto* plotRow = new QHBoxLayout;
+    plotRow->addWidget(MakeLabel("P&lot:", plotBox_));
+    plotRow->addWidget(plotBox_, 1);
+    plotColumn->addLayout(plotRow);
+    plotColumn->addWidget(plot_, 1);
+    auto* results = new QHBoxLayout;
+    results->addWidget(table_, 3);
+    results->addLayout(plotColumn, 2);
+
+    saveCsv_ = MakeButton("SaveCsvButton", "Save as &CSV");
+    saveCsv_->setEnabled(false);
+    connect(saveCsv_, &QPushButton::clicked, this, &TSensitivityForm::SaveCsvButtonClick);
+    QPushButton* close = MakeButton("CloseButton", "Close");
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(saveCsv_);
+    buttons->addWidget(close);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(fields);
+    outer->addLayout(runRow);
+    outer->addLayout(results, 1);
+    outer->addLayout(buttons);
+}
+
+bool TSensitivityForm::ReadInput(SweepInput& input) {
+    input.Name = inputBox_->currentData().toString().toStdString();
+    const std::pair<QLineEdit*, double SweepInput::*> numbers[] = {
+        {from_, &SweepInput::From}, {to_, &SweepInput::To}, {step_, &SweepInput::Step}};
+    for (const auto& [field, value] : numbers) {
+        const std::optional<double> number = TryParseDouble(field->text().toStdString());
+        if (!number) {
+            main_.ShowErrorOver(this, "Input Error: " + field->objectName().chopped(2));
+            field->setFocus();
+            return false;
+        }
+        input.*value = *number;
+    }
+    return true;
+}
+
+// The sweep goes on worker threads (the calling one among them) while the dialog and the
+// window stay responsive.
+void TSensitivityForm::RunButtonClick() {
+    if (running_) {
+        return;
+    }
+    SweepInput input;
+    if (!ReadInput(input)) {
+        return;
+    }
+    const bool scour = scourBox_->isChecked();
+    Project project;
+    // The window's inputs as they stand; a variation the sweep cannot make is refused first.
+    if (!main_.ComputeForDialog(this, [&](Project& window) {
+            SweepCombinations({input}, scour);
+            project = window;
+        })) {
+        return;
+    }
+    SweepRequest request;
+    request.Inputs = {input};
+    request.Scour = scour;
+    request.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<long long> done = 0;
+    std::atomic<long long> total = 0;
+    request.Progress = [&](long long runsDone, long long runsTotal) {
+        done = runsDone;
+        total = runsTotal;
+    };
+    cancelFlag_ = false;
+    request.Cancel = &cancelFlag_;
+
+    running_ = true;
+    run_->setEnabled(false);
+    cancel_->setEnabled(true);
+    progress_->setValue(0);
+    SweepResult result;
+    std::string error;
+    QEventLoop loop;
+    std::thread worker([&] {
+        try {
+            result = RunSweep(project, request);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, this, [&] {
+        if (total > 0) {
+            progress_->setMaximum(static_cast<int>(total));
+            progress_->setValue(static_cast<int>(done));
+        }
+    });
+    ticks.start(100);
+    loop.exec();
+    worker.join();
+    running_ = false;
+    run_->setEnabled(true);
+    cancel_->setEnabled(false);
+    emit SweepEnded();
+    if (!error.empty()) {
+        main_.ShowErrorOver(this, QString::fromStdString(error));
+        return;
+    }
+    progress_->setValue(progress_->maximum());
+    input_ = input;
+    scour_ = scour;
+    result_ = std::move(result);
+    ShowResult();
+}
+
+void TSensitivityForm::CancelButtonClick() {
+    cancelFlag_ = true;
+}
+
+void TSensitivityForm::ShowResult() {
+    const std::vector<std::string> columns = SweepColumnNames({input_}, scour_);
+    table_->clear();
+    table_->setColumnCount(static_cast<int>(columns.size()));
+    table_->setRowCount(static_cast<int>(result_.Rows.size()));
+    QStringList headings;
+    for (const std::string& column : columns) {
+        headings.append(QString::fromStdString(column));
+    }
+    table_->setHorizontalHeaderLabels(headings);
+    for (size_t row = 0; row < result_.Rows.size(); ++row) {
+        const std::vector<std::string> fields = SweepRowFields(result_.Rows[row], scour_);
+        for (size_t column = 0; column < fields.size(); ++column) {
+            auto* item = new QTableWidgetItem(QString::fromStdString(fields[column]));
+            if (column + 1 < fields.size()) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            table_->setItem(static_cast<int>(row), static_cast<int>(column), item);
+        }
+    }
+    table_->resizeColumnsToContents();
+    saveCsv_->setEnabled(!result_.Rows.empty());
+
+    const QString chosen = plotBox_->currentText();
+    const QSignalBlocker blocker(plotBox_);
+    plotBox_->clear();
+    for (const std::string& name : SweepResultNames(scour_)) {
+        plotBox_->addItem(QString::fromStdString(name));
+    }
+    plotBox_->setCurrentIndex(std::max(0, plotBox_->findText(chosen)));
+    ShowPlot();
+}
+
+// The chosen result against the varied input, for the runs that went well.
+void TSensitivityForm::ShowPlot() {
+    const int chosen = plotBox_->currentIndex();
+    std::vector<PreviewPoint> points;
+    for (size_t i = 0; i < result_.Rows.size() && chosen >= 0; ++i) {
+        const SweepRow& row = result_.Rows[i];
+        if (row.Ok) {
+            points.push_back({static_cast<int>(i) + 1, row.Values.at(0),
+                              SweepResultValues(row.Maxima, scour_).at(chosen)});
+        }
+    }
+    plot_->SetPreview(DrawValuePlot(points, input_.Name, plotBox_->currentText().toStdString(),
+                                    plot_->width(), plot_->height()));
+}
+
+void TSensitivityForm::SaveCsvButtonClick() {
+    QString chosen = main_.AskFileName(this, FileDialogKind::Save, "CSV file (*.csv)");
+    if (chosen.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(chosen).suffix().isEmpty()) {
+        chosen += ".csv";
+    }
+    std::string csv = SweepCsvHeader({input_}, scour_) + "\n";
+    for (const SweepRow& row : result_.Rows) {
+        csv += SweepCsvLine(row, scour_) + "\n";
+    }
+    try {
+        WriteFileSafely(chosen.toStdString(), csv);
+    } catch (const std::exception& e) {
+        main_.ShowErrorOver(this, QString::fromStdString(e.what()));
+    }
+}
+
+void TSensitivityForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!result_.Rows.empty()) {
+        ShowPlot();
+    }
+}
+
+// A sweep going on stops before the dialog hides.
+void TSensitivityForm::closeEvent(QCloseEvent* event) {
+    cancelFlag_ = true;
+    QDialog::closeEvent(event);
+}
+
+}  // namespace brenvale

@@ -1,0 +1,89 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "run/sweep.h"
+#include "ui/sensitivity_form.h"
+#include "ui/table_preview.h"
+#include "window_fixture.h"
+
+namespace brenvale {
+namespace {
+
+class SensitivityFormTest : public WindowTest {
+  protected:
+    TSensitivityForm* Form() {
+        Action("Sensitivity1")->trigger();
+        auto* form = Window().findChild<TSensitivityForm*>("SensitivityForm");
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+    void Vary(TSensitivityForm* form, const char* name, const char* from, const char* to,
+              const char* step, bool scour = false) {
+        auto* inputs = form->findChild<QComboBox*>("InputBox");
+        inputs->setCurrentIndex(inputs->findData(name));
+        form->findChild<QLineEdit*>("FromEd")->setText(from);
+        form->findChild<QLineEdit*>("ToEd")->setText(to);
+        form->findChild<QLineEdit*>("StepEd")->setText(step);
+        form->findChild<QCheckBox*>("ScourBox")->setChecked(scour);
+        form->findChild<QAbstractButton*>("RunButton")->click();
+    }
+};
+
+TEST_F(SensitivityFormTest, EachRunOfTheSweepIsARowAndAPoint) {
+    TypeProject(ReadExample("oyster-creek.brv"));
+    TSensitivityForm* form = Form();
+    Vary(form, "cd", "0.6", "0.8", "0.1");
+    ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+
+    // The rows are the library's sweep of the same project, as its CSV writes them.
+    SweepRequest request;
+    request.Inputs = {{"cd", 0.6, 0.8, 0.1}};
+    const SweepResult expected = RunSweep(ReadExample("oyster-creek.brv"), request);
+    auto* table = form->findChild<QTableWidget*>("ResultsTable");
+    ASSERT_EQ(table->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const std::vector<std::string> fields = SweepRowFields(expected.Rows[row], false);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            EXPECT_EQ(table->item(row, column)->text().toStdString(), fields[column]);
+        }
+    }
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "cd");
+    EXPECT_EQ(form->findChild<TPreviewPlot*>("SweepPlot")->Preview().Points.size(), 3u);
+
+    dialogs_.SaveNames.push_back(Path("sweep"));
+    form->findChild<QAbstractButton*>("SaveCsvButton")->click();
+    std::string csv = SweepCsvHeader(request.Inputs, false) + "\n";
+    for (const SweepRow& row : expected.Rows) {
+        csv += SweepCsvLine(row, false) + "\n";
+    }
+    EXPECT_EQ(ReadText("sweep.csv"), csv);
+}
+
+TEST_F(SensitivityFormTest, ASweepItCannotMakeIsRefusedOverTheDialog) {
+    TypeProject(ReadExample("oyster-creek.brv"));
+    TSensitivityForm* form = Form();
+    const struct {
+        const char* name;
+        const char* step;
+        bool scour;
+        QString message;
+    } cases[] = {
+        {"cd", "0", false, "The step of cd must be above 0"},
+        {"d50", "0.1", false, "d50 is a scour input: it is varied only in a scour sweep"},
+        {"cd", "x", false, "Input Error: Step"},
+    };
+    for (const auto& c : cases) {
+        dialogs_.Messages.clear();
+        Vary(form, c.name, "0.6", "0.8", c.step, c.scour);
+        ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u) << c.name;
+        EXPECT_EQ(dialogs_.ErrorTexts()[0], c.message);
+    }
+    EXPECT_TRUE(form->Result().Rows.empty());
+}
+
+}  // namespace
+}  // namespace brenvale
