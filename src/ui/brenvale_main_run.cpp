@@ -110,6 +110,8 @@ void TBrenvaleMain::RunCommandClick(bool scour) {
                                      : RoutingHighlights(lastRun_.RoutingRows, project_.Data.Units),
                                  static_cast<int>(outcome.Warnings.size()));
     MarkReportCurrent(!outcome.Cancelled, true);
+    // The report is read from its start, as a whole report is shown.
+    output_->moveCursor(QTextCursor::Start);
     pages_->setCurrentWidget(outputTab_);
 }
 

@@ -263,6 +263,19 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheScreenAsOpened) {
         shoot(QString("screen-bridge%1").arg(i));
     }
     Form().hide();
+    Window().Run2ClickClick();
+    pages->setCurrentIndex(5);
+    shoot("screen-scour-output");
+    Action("Sensitivity1")->trigger();
+    QWidget* sensitivity = Window().findChild<QWidget*>("SensitivityForm");
+    auto* inputs = sensitivity->findChild<QComboBox*>("InputBox");
+    inputs->setCurrentIndex(inputs->findData("cd"));
+    sensitivity->findChild<QLineEdit*>("FromEd")->setText("0.5");
+    sensitivity->findChild<QLineEdit*>("ToEd")->setText("0.9");
+    sensitivity->findChild<QLineEdit*>("StepEd")->setText("0.05");
+    sensitivity->findChild<QAbstractButton*>("RunButton")->click();
+    shoot("screen-sensitivity");
+    sensitivity->hide();
     Grid("StringGrid1")->Model().SetCellText(4, 1, "-9");
     Window().Run1ClickClick();
     shoot("screen-failed-run");
