@@ -21,6 +21,7 @@
 #include "run/sweep_inputs.h"
 #include "ui/brenvale_main.h"
 #include "ui/form_tools.h"
+#include "ui/help.h"
 #include "ui/table_preview.h"
 
 namespace brenvale {
@@ -133,6 +134,8 @@ TSensitivityForm::TSensitivityForm(TBrenvaleMain& main) : QDialog(&main), main_(
     outer->addLayout(runRow);
     outer->addLayout(results, 1);
     outer->addLayout(buttons);
+    SetHelpKeyword(this, "HTML/sensitivity.html");
+    InstallHelpKey(this, [this](const QString& keyword) { main_.ShowHelpPage(keyword, this); });
 }
 
 bool TSensitivityForm::ReadInput(SweepInput& input) {

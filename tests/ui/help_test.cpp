@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -96,6 +97,14 @@ TEST_F(HelpTest, F1InTheHydrographDialogOpensItsFieldsPages) {
     help_.Urls.clear();
     PressF1In(form->findChild<QLineEdit*>("QpEd"));
     EXPECT_TRUE(help_.Urls.empty());
+}
+
+TEST_F(HelpTest, F1InTheSensitivityDialogOpensItsPage) {
+    Action("Sensitivity1")->trigger();
+    auto* form = Window().findChild<QDialog*>("SensitivityForm");
+    ASSERT_NE(form, nullptr);
+    PressF1In(form->findChild<QLineEdit*>("StepEd"));
+    EXPECT_EQ(OpenedPages(), QStringList("sensitivity.html"));
 }
 
 TEST_F(HelpTest, F1InTheBridgeRoadwayWindowOpensItsTablesPages) {
