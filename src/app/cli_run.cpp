@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <ostream>
 
 #include "common/error.h"
@@ -70,22 +71,69 @@ void WritePages(const RunArguments& run, const std::vector<std::string>& lines,
 #endif
 }
 
-// The result CSV's header, then a line per row as the run hands it over.
-void CollectCsv(const ProjectData& data, RunHooks& hooks, std::string& csv) {
-    csv = ResultCsvHeader(data) + '\n';
-    const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
-    hooks.RoutingRow = [&csv, hydrograph](const RoutingStepResult& row) {
-        csv += RoutingCsvLine(row, hydrograph) + '\n';
-    };
-    hooks.ScourRow = [&csv](const ScourStepResult& row) { csv += ScourCsvLine(row) + '\n'; };
-}
+// The result CSV on its way to its file: written in parts as the rows come, so memory does not
+// grow with the run, and put in place only after a run that ends well (a failed run leaves no
+// file). The first failure to write is kept for the end.
+class TCsvOutput {
+  public:
+    explicit TCsvOutput(const std::string& fileName) {
+        try {
+            file_ = std::make_unique<TSafeFileWriter>(fileName);
+        } catch (const std::exception& e) {
+            error_ = e.what();
+        }
+    }
+    void Add(const std::string& line) {
+        buffer_ += line;
+        buffer_ += '\n';
+        if (buffer_.size() >= PartBytes) {
+            Flush();
+        }
+    }
+    // The header, then a line per row as the run hands it over.
+    void Collect(const ProjectData& data, RunHooks& hooks) {
+        Add(ResultCsvHeader(data));
+        const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
+        hooks.RoutingRow = [this, hydrograph](const RoutingStepResult& row) {
+            Add(RoutingCsvLine(row, hydrograph));
+        };
+        hooks.ScourRow = [this](const ScourStepResult& row) { Add(ScourCsvLine(row)); };
+    }
+    // The file in place; raises the first failure.
+    void Finish() {
+        Flush();
+        if (!error_.empty()) {
+            RaiseMessage(error_);
+        }
+        file_->Commit();
+    }
+
+  private:
+    static constexpr size_t PartBytes = 1 << 20;
+
+    void Flush() {
+        if (file_ != nullptr && error_.empty()) {
+            try {
+                file_->Write(buffer_);
+            } catch (const std::exception& e) {
+                error_ = e.what();
+                file_.reset();
+            }
+        }
+        buffer_.clear();
+    }
+
+    std::unique_ptr<TSafeFileWriter> file_;
+    std::string buffer_;
+    std::string error_;
+};
 
 // The report goes to out as it is written, so memory does not grow with the run; only the
 // pages of --pdf need its lines kept.
 int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
     const std::string stamp = run.hasTimeStamp ? run.timeStamp : CurrentTimeStamp();
     std::vector<std::string> kept;
-    std::string csv;
+    std::unique_ptr<TCsvOutput> csv;
     RunOutcome outcome;
     std::string failure;
     try {
@@ -99,7 +147,8 @@ int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
             }
         };
         if (!run.csvFile.empty()) {
-            CollectCsv(project.Data, hooks, csv);
+            csv = std::make_unique<TCsvOutput>(run.csvFile);
+            csv->Collect(project.Data, hooks);
         }
         ReportInfo info;
         info.TimeStamp = stamp;
@@ -125,9 +174,9 @@ int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
         // The report is lost: the command fails with the write error alone (FinishOutput).
         return 0;
     }
-    if (!run.csvFile.empty()) {
+    if (csv != nullptr) {
         try {
-            WriteFileSafely(run.csvFile, csv);
+            csv->Finish();
         } catch (const std::exception& e) {
             return ReportFailure(e.what(), err);
         }

@@ -187,29 +187,70 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 void WriteFileSafely(const std::string& fileName, const std::string& bytes) {
-    const fs::path target(FinalTarget(fileName));
+    TSafeFileWriter file(fileName);
+    file.Write(bytes);
+    file.Commit();
+}
+
+TSafeFileWriter::TSafeFileWriter(const std::string& fileName)
+    : fileName_(fileName), target_(FinalTarget(fileName)) {
+    mode_ = SavedMode(target_);
+    const fs::path target(target_);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const mode_t mode = SavedMode(target.string());
     // A unique name made exclusively: never one another save uses, never a link placed there.
-    std::string temporary = (folder / ".brenvale-save-XXXXXX").string();
-    const int fd = ActiveFileCalls().MakeTemporary(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        CannotWrite(fileName, errno);
+    temporary_ = (folder / ".brenvale-save-XXXXXX").string();
+    fd_ = ActiveFileCalls().MakeTemporary(temporary_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        temporary_.clear();
+        CannotWrite(fileName_, errno);
     }
-    Descriptor file(fd);
-    const auto fail = [&](int error) {
-        file.Close();
-        ::unlink(temporary.c_str());
-        CannotWrite(fileName, error);
-    };
-    if (!WriteAll(fd, bytes) || ActiveFileCalls().ChangeMode(fd, mode) != 0 ||
-        ActiveFileCalls().Sync(fd) != 0 || !file.Close()) {
-        fail(errno);
+}
+
+TSafeFileWriter::~TSafeFileWriter() {
+    Discard();
+}
+
+void TSafeFileWriter::Discard() {
+    if (fd_ >= 0) {
+        ActiveFileCalls().Close(fd_);
+        fd_ = -1;
     }
-    if (ActiveFileCalls().Rename(temporary.c_str(), target.c_str()) != 0) {
-        fail(errno);
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
     }
-    SyncFolder(fileName, folder);
+}
+
+void TSafeFileWriter::Fail(int error) {
+    Discard();
+    CannotWrite(fileName_, error);
+}
+
+void TSafeFileWriter::Write(const std::string& bytes) {
+    if (fd_ < 0) {
+        Fail(EBADF);
+    }
+    if (!WriteAll(fd_, bytes)) {
+        Fail(errno);
+    }
+}
+
+void TSafeFileWriter::Commit() {
+    if (fd_ < 0) {
+        Fail(EBADF);
+    }
+    Descriptor file(fd_);
+    fd_ = -1;
+    if (ActiveFileCalls().ChangeMode(file.Get(), static_cast<mode_t>(mode_)) != 0 ||
+        ActiveFileCalls().Sync(file.Get()) != 0 || !file.Close()) {
+        Fail(errno);
+    }
+    if (ActiveFileCalls().Rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Fail(errno);
+    }
+    temporary_.clear();
+    const fs::path target(target_);
+    SyncFolder(fileName_, target.has_parent_path() ? target.parent_path() : fs::path("."));
 }
 
 }  // namespace brenvale

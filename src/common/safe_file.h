@@ -23,4 +23,29 @@ std::vector<std::string> SplitLines(const std::string& text);
 // removes the temporary file and raises "Cannot write file \"NAME\": REASON".
 void WriteFileSafely(const std::string& fileName, const std::string& bytes);
 
+// The same save made in parts, for a file too large to hold whole: the temporary file is made
+// at once, each Write adds to it, and Commit puts it in place. A writer destroyed before its
+// Commit (or after a failure) removes the temporary file and leaves the target as it was.
+// Failures raise the message of WriteFileSafely.
+class TSafeFileWriter {
+  public:
+    explicit TSafeFileWriter(const std::string& fileName);
+    ~TSafeFileWriter();
+    TSafeFileWriter(const TSafeFileWriter&) = delete;
+    TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
+
+    void Write(const std::string& bytes);
+    void Commit();
+
+  private:
+    [[noreturn]] void Fail(int error);
+    void Discard();
+
+    std::string fileName_;
+    std::string target_;
+    std::string temporary_;
+    unsigned mode_ = 0;
+    int fd_ = -1;
+};
+
 }  // namespace brenvale

@@ -206,6 +206,31 @@ TEST_F(FileCallsTest, EveryFailingCallLeavesOneWholeVersion) {
     }
 }
 
+// A save made in parts (the result CSV of a long run): the parts in order once committed; a
+// writer given up before its commit leaves the file as it was and nothing beside it.
+TEST_F(FileCallsTest, ASaveInPartsIsPutInPlaceOnlyWhole) {
+    const std::string file = Path("results.csv");
+    Write(file, "old\n");
+    {
+        TSafeFileWriter writer(file);
+        writer.Write("a,b\n");
+        writer.Write("1,2\n");
+        EXPECT_EQ(ReadWholeFile(file), "old\n");
+        EXPECT_EQ(Names().size(), 2u);  // the file and the part written so far
+    }
+    EXPECT_EQ(ReadWholeFile(file), "old\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"results.csv"});
+    TSafeFileWriter writer(file);
+    writer.Write("a,b\n");
+    writer.Write("1,2\n");
+    writer.Commit();
+    EXPECT_EQ(ReadWholeFile(file), "a,b\n1,2\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"results.csv"});
+    EXPECT_EQ(ErrorOf([&] { TSafeFileWriter none(Path("no/such/folder/x.csv")); }),
+              "Cannot write file \"" + Path("no/such/folder/x.csv") +
+                  "\": No such file or directory");
+}
+
 // Saves killed at random moments (a crash, a power cut of the program) and two programs saving
 // the same new file at once: every time the file holds one version, whole.
 TEST_F(FileCallsTest, InterruptedAndConcurrentSavesLeaveOneWholeVersion) {
