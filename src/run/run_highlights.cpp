@@ -47,6 +47,27 @@ RunHighlight MaximumOf(const std::vector<Row>& rows, const char* label,
     return Highlight(rows, row, label, value(rows[row]), decimals, unit);
 }
 
+// The five maxima both runs have, the bridge's discharge and velocity read by the functions.
+template <typename Row>
+std::vector<RunHighlight> RunMaxima(const std::vector<Row>& rows, UnitSystem units,
+                                    const std::function<double(const Row&)>& discharge,
+                                    const std::function<double(const Row&)>& velocity) {
+    const Units u = UnitsOf(units);
+    return {
+        MaximumOf<Row>(
+            rows, "Max basin elevation", [](const Row& r) { return r.BasinElevation; }, 3,
+            u.Length),
+        MaximumOf<Row>(rows, "Max bridge discharge", discharge, 2, u.Discharge),
+        MaximumOf<Row>(rows, "Max bridge velocity", velocity, 3, u.Velocity),
+        MaximumOf<Row>(
+            rows, "Max weir discharge", [](const Row& r) { return r.WeirDischarge; }, 2,
+            u.Discharge),
+        MaximumOf<Row>(
+            rows, "Max total outflow", [&](const Row& r) { return discharge(r) + r.WeirDischarge; },
+            2, u.Discharge),
+    };
+}
+
 }  // namespace
 
 std::vector<RunHighlight> RoutingHighlights(const std::vector<RoutingStepResult>& rows,
@@ -55,24 +76,9 @@ std::vector<RunHighlight> RoutingHighlights(const std::vector<RoutingStepResult>
         return {};
     }
     using Row = RoutingStepResult;
-    const Units u = UnitsOf(units);
-    return {
-        MaximumOf<Row>(
-            rows, "Max basin elevation", [](const Row& r) { return r.BasinElevation; }, 3,
-            u.Length),
-        MaximumOf<Row>(
-            rows, "Max bridge discharge", [](const Row& r) { return r.Bridge.Discharge; }, 2,
-            u.Discharge),
-        MaximumOf<Row>(
-            rows, "Max bridge velocity", [](const Row& r) { return r.Bridge.Velocity; }, 3,
-            u.Velocity),
-        MaximumOf<Row>(
-            rows, "Max weir discharge", [](const Row& r) { return r.WeirDischarge; }, 2,
-            u.Discharge),
-        MaximumOf<Row>(
-            rows, "Max total outflow",
-            [](const Row& r) { return r.Bridge.Discharge + r.WeirDischarge; }, 2, u.Discharge),
-    };
+    return RunMaxima<Row>(
+        rows, units, [](const Row& r) { return r.Bridge.Discharge; },
+        [](const Row& r) { return r.Bridge.Velocity; });
 }
 
 std::vector<RunHighlight> ScourHighlights(const std::vector<ScourStepResult>& rows,
@@ -81,30 +87,16 @@ std::vector<RunHighlight> ScourHighlights(const std::vector<ScourStepResult>& ro
         return {};
     }
     using Row = ScourStepResult;
+    std::vector<RunHighlight> highlights = RunMaxima<Row>(
+        rows, units, [](const Row& r) { return r.Bridge.Flow.Discharge; },
+        [](const Row& r) { return r.Bridge.Flow.Velocity; });
     const Units u = UnitsOf(units);
-    const std::function<double(const Row&)> depth = [](const Row& r) { return -r.NewInvert; };
-    const long long deepest = RowOfMaximum(rows, depth);
+    const long long deepest = RowOfMaximum<Row>(rows, [](const Row& r) { return -r.NewInvert; });
     const long long last = static_cast<long long>(rows.size()) - 1;
-    return {
-        MaximumOf<Row>(
-            rows, "Max basin elevation", [](const Row& r) { return r.BasinElevation; }, 3,
-            u.Length),
-        MaximumOf<Row>(
-            rows, "Max bridge discharge", [](const Row& r) { return r.Bridge.Flow.Discharge; }, 2,
-            u.Discharge),
-        MaximumOf<Row>(
-            rows, "Max bridge velocity", [](const Row& r) { return r.Bridge.Flow.Velocity; }, 3,
-            u.Velocity),
-        MaximumOf<Row>(
-            rows, "Max weir discharge", [](const Row& r) { return r.WeirDischarge; }, 2,
-            u.Discharge),
-        MaximumOf<Row>(
-            rows, "Max total outflow",
-            [](const Row& r) { return r.Bridge.Flow.Discharge + r.WeirDischarge; }, 2, u.Discharge),
-        Highlight(rows, deepest, "Max scour", rows[deepest].Invert - rows[deepest].NewInvert, 2,
-                  u.Length),
-        Highlight(rows, last, "Final invert", rows[last].NewInvert, 2, u.Length),
-    };
+    highlights.push_back(Highlight(rows, deepest, "Max scour",
+                                   rows[deepest].Invert - rows[deepest].NewInvert, 2, u.Length));
+    highlights.push_back(Highlight(rows, last, "Final invert", rows[last].NewInvert, 2, u.Length));
+    return highlights;
 }
 
 }  // namespace brenvale
