@@ -105,7 +105,7 @@ TEST_F(WindowRunsTest, CancelKeepsTheLinesWrittenAndSaysWhere) {
     project.Inputs.TimeStep = "0.0002";  // 240,000 rows: long enough to be cancelled
     TypeProject(project);
     bool progressShown = false;
-    QTimer::singleShot(600, [&] {
+    QTimer::singleShot(600, &Window(), [&] {
         progressShown = !Window().findChild<QProgressBar*>("RunProgress")->isHidden();
         Window().findChild<QPushButton*>("RunCancel")->click();
     });
