@@ -115,6 +115,11 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+fs::path FolderOf(const std::string& target) {
+    const fs::path path(target);
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 // A renamed file survives a crash only once its folder is on disk too. A file system that
 // cannot sync a folder says EINVAL; that is no failure of the save.
 void SyncFolder(const std::string& fileName, const fs::path& folder) {
@@ -165,6 +170,14 @@ std::string ReadWholeFile(const std::string& fileName) {
     }
 }
 
+void CheckRowsPresent(const std::string& fileName, const std::string& table, size_t present,
+                      int count) {
+    if (present < static_cast<size_t>(count)) {
+        RaiseMessage("Unexpected end of file \"" + fileName + "\": the " + table + " table has " +
+                     std::to_string(present) + " of " + std::to_string(count) + " rows");
+    }
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
@@ -195,10 +208,8 @@ void WriteFileSafely(const std::string& fileName, const std::string& bytes) {
 TSafeFileWriter::TSafeFileWriter(const std::string& fileName)
     : fileName_(fileName), target_(FinalTarget(fileName)) {
     mode_ = SavedMode(target_);
-    const fs::path target(target_);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     // A unique name made exclusively: never one another save uses, never a link placed there.
-    temporary_ = (folder / ".brenvale-save-XXXXXX").string();
+    temporary_ = (FolderOf(target_) / ".brenvale-save-XXXXXX").string();
     fd_ = ActiveFileCalls().MakeTemporary(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         temporary_.clear();
@@ -249,8 +260,7 @@ void TSafeFileWriter::Commit() {
         Fail(errno);
     }
     temporary_.clear();
-    const fs::path target(target_);
-    SyncFolder(fileName_, target.has_parent_path() ? target.parent_path() : fs::path("."));
+    SyncFolder(fileName_, FolderOf(target_));
 }
 
 }  // namespace brenvale

@@ -154,6 +154,10 @@ void WriteColumnHeadings(const std::vector<ColumnHeading>& columns, ReportWriter
     out.Heading2(second);
 }
 
+std::string HoursText(double time) {
+    return FormatNumber(8, 2, time) + " h";
+}
+
 std::string Remark(bool critical, double criticalDepth, bool converged) {
     std::string remark = critical ? FormatNumber(7, 3, criticalDepth) : std::string();
     if (!converged) {

@@ -46,6 +46,9 @@ struct ColumnHeading {
 // The two heading lines of a result table, kept for repetition after page breaks.
 void WriteColumnHeadings(const std::vector<ColumnHeading>& columns, ReportWriter& out);
 
+// A time as the report's time column prints it, then " h": "18.30 h".
+std::string HoursText(double time);
+
 // The remark column: the critical depth when critical, "#" appended when not converged.
 std::string Remark(bool critical, double criticalDepth, bool converged);
 

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "common/error.h"
-#include "common/number_format.h"
 #include "common/table_order.h"
-#include "common/text_tools.h"
 
 namespace brenvale {
 
@@ -80,8 +78,8 @@ RunStop StepRun(const ProjectData& data, const RunTables& tables, BridgeRelation
 void CheckRowFinite(double time, std::initializer_list<double> values) {
     for (const double value : values) {
         if (!std::isfinite(value)) {
-            RaiseMessage("The computation overflowed at time " + Trim(FormatNumber(8, 2, time)) +
-                         " h: check the inputs");
+            RaiseMessage("The computation overflowed at time " + HoursText(time) +
+                         ": check the inputs");
         }
     }
 }

@@ -26,14 +26,6 @@ void CheckRowCount(int count) {
     }
 }
 
-// A file that ends before the rows its counts announce is refused rather than read short.
-void CheckRowsPresent(const std::string& fileName, const char* table, size_t present, int count) {
-    if (present < static_cast<size_t>(count)) {
-        RaiseMessage("Unexpected end of file \"" + fileName + "\": the " + table + " table has " +
-                     std::to_string(present) + " of " + std::to_string(count) + " rows");
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> BridgeFileLines(const BridgeRoadwayTexts& texts) {
@@ -72,6 +64,7 @@ BridgeRoadwayTexts ReadBridgeText(const std::string& text, const std::string& fi
     CheckRowCount(sectionCount);
     CheckRowCount(deckCount);
 
+    // A file that ends before the rows its counts announce is refused rather than read short.
     const size_t rowLines = lines.empty() ? 0 : lines.size() - 1;
     CheckRowsPresent(fileName, "stream section", rowLines, sectionCount);
     CheckRowsPresent(fileName, "bridge deck", rowLines - sectionCount, deckCount);

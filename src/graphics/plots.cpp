@@ -91,7 +91,7 @@ void ResultAxes(TDrawing& drawing, const std::string& valueTitle, double xMin, d
 
 DrawingScales ProposedPlotScales(const PlotBox& box, int viewWidth, int viewHeight,
                                  double pixelsPerInch, UnitSystem units) {
-    const double unit = units == UnitSystem::Metric ? 0.3048 : 1.0;
+    const double unit = units == UnitSystem::Metric ? MetresPerFoot : 1.0;
     return {ProposedScale(box.XMax - box.XMin, viewWidth, pixelsPerInch, unit),
             ProposedScale(box.YMax - box.YMin, viewHeight, pixelsPerInch, unit)};
 }

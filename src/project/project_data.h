@@ -8,6 +8,7 @@
 namespace brenvale {
 
 enum class UnitSystem { English = 1, Metric = 2 };
+inline constexpr double MetresPerFoot = 0.3048;
 enum class StreamFlowOption { ConstantDischarge = 1, GivenHydrograph = 2 };
 
 // The inputs of a project, numbered as the "Input Error: " messages and the close question

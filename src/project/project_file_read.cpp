@@ -71,11 +71,7 @@ struct TableSlot {
 // announces is refused: taking the rows it has would lose the others at the next save.
 void ReadRows(LineReader& reader, const TableSlot& slot, const std::string& fileName) {
     const int lines = slot.table->Count;
-    if (reader.Remaining() < static_cast<size_t>(lines)) {
-        RaiseMessage("Unexpected end of file \"" + fileName + "\": the " + slot.name +
-                     " table has " + std::to_string(reader.Remaining()) + " of " +
-                     std::to_string(lines) + " rows");
-    }
+    CheckRowsPresent(fileName, slot.name, reader.Remaining(), lines);
     for (int i = 0; i < lines; ++i) {
         const std::string line = reader.Next();
         (*slot.rows)[i] = GridRow{NthWord(line, 1), NthWord(line, 2)};

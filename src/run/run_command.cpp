@@ -1,6 +1,5 @@
 #include "run/run_command.h"
 
-#include "common/number_format.h"
 #include "engine/tidal_stepper.h"
 #include "project/collect_inputs.h"
 
@@ -87,7 +86,7 @@ void RunCommand(Project& project, bool scour, const ReportInfo& info, ReportWrit
 }
 
 std::string CancelledRunText(double time) {
-    return "Run cancelled at " + FormatNumber(8, 2, time) + " h";
+    return "Run cancelled at " + HoursText(time);
 }
 
 }  // namespace brenvale

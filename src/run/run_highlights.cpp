@@ -3,21 +3,10 @@
 #include <functional>
 
 #include "common/number_format.h"
-#include "common/text_tools.h"
 
 namespace brenvale {
 
 namespace {
-
-struct Units {
-    const char* Length;
-    const char* Discharge;
-    const char* Velocity;
-};
-
-Units UnitsOf(UnitSystem units) {
-    return units == UnitSystem::English ? Units{"ft", "cfs", "ft/s"} : Units{"m", "cms", "m/s"};
-}
 
 // The first row whose value is strictly above every earlier one's: the report's maximum.
 template <typename Row>
@@ -34,15 +23,14 @@ long long RowOfMaximum(const std::vector<Row>& rows,
 
 template <typename Row>
 RunHighlight Highlight(const std::vector<Row>& rows, long long row, const char* label, double value,
-                       int decimals, const char* unit) {
-    return {label, Trim(FormatNumber(12, decimals, value)) + " " + unit,
-            Trim(FormatNumber(8, 2, rows[row].Time)) + " h", row};
+                       int decimals, const std::string& unit) {
+    return {label, FormatNumber(12, decimals, value) + " " + unit, HoursText(rows[row].Time), row};
 }
 
 template <typename Row>
 RunHighlight MaximumOf(const std::vector<Row>& rows, const char* label,
                        const std::function<double(const Row&)>& value, int decimals,
-                       const char* unit) {
+                       const std::string& unit) {
     const long long row = RowOfMaximum(rows, value);
     return Highlight(rows, row, label, value(rows[row]), decimals, unit);
 }
@@ -52,13 +40,13 @@ template <typename Row>
 std::vector<RunHighlight> RunMaxima(const std::vector<Row>& rows, UnitSystem units,
                                     const std::function<double(const Row&)>& discharge,
                                     const std::function<double(const Row&)>& velocity) {
-    const Units u = UnitsOf(units);
+    const UnitLabels u = LabelsFor(units);
     return {
         MaximumOf<Row>(
             rows, "Max basin elevation", [](const Row& r) { return r.BasinElevation; }, 3,
             u.Length),
         MaximumOf<Row>(rows, "Max bridge discharge", discharge, 2, u.Discharge),
-        MaximumOf<Row>(rows, "Max bridge velocity", velocity, 3, u.Velocity),
+        MaximumOf<Row>(rows, "Max bridge velocity", velocity, 3, u.Length + "/s"),
         MaximumOf<Row>(
             rows, "Max weir discharge", [](const Row& r) { return r.WeirDischarge; }, 2,
             u.Discharge),
@@ -90,7 +78,7 @@ std::vector<RunHighlight> ScourHighlights(const std::vector<ScourStepResult>& ro
     std::vector<RunHighlight> highlights = RunMaxima<Row>(
         rows, units, [](const Row& r) { return r.Bridge.Flow.Discharge; },
         [](const Row& r) { return r.Bridge.Flow.Velocity; });
-    const Units u = UnitsOf(units);
+    const UnitLabels u = LabelsFor(units);
     const long long deepest = RowOfMaximum<Row>(rows, [](const Row& r) { return -r.NewInvert; });
     const long long last = static_cast<long long>(rows.size()) - 1;
     highlights.push_back(Highlight(rows, deepest, "Max scour",

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/number_format.h"
+#include "engine/report_header.h"
 
 namespace brenvale {
 
@@ -14,7 +14,7 @@ double LastElevation(const TableData& table) {
 
 // "from T h on N rows", T as the report's time column prints it.
 std::string Extent(double firstTime, long long rows) {
-    return "from " + FormatNumber(8, 2, firstTime) + " h on " + std::to_string(rows) +
+    return "from " + HoursText(firstTime) + " on " + std::to_string(rows) +
            (rows == 1 ? " row" : " rows");
 }
 

@@ -34,9 +34,8 @@ double CriticalVelocity(double d50, double depth) {
 double BedCriticalVelocity(const ScourInputs& scour, double depth) {
     if (!scour.OverrideVc) {
         if (scour.Units == UnitSystem::Metric) {
-            constexpr double metresPerFoot = 0.3048;
-            return metresPerFoot *
-                   CriticalVelocity(scour.D50Size / metresPerFoot, depth / metresPerFoot);
+            return MetresPerFoot *
+                   CriticalVelocity(scour.D50Size / MetresPerFoot, depth / MetresPerFoot);
         }
         return CriticalVelocity(scour.D50Size, depth);
     }

@@ -91,10 +91,12 @@ TEST(CliRunTest, UsageErrors) {
     }
 }
 
+// The fields of a small project up to its scour line, and its basin and bridge tables.
+const std::string SmallHead = "T\r\n1\r\n0\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n";
+const std::string SmallTables = "-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
+
 TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
     const fs::path folder = test::TestFolder("cli");
-    const std::string head = "T\r\n1\r\n0\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n";
-    const std::string tables = "-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
     const struct {
         const char* name;
         std::string text;
@@ -102,27 +104,27 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
         bool scour;
         bool reportWritten;
     } cases[] = {
-        {"words", head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n-4 0\r\n4 8OO\r\n",
+        {"words", SmallHead + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n-4 0\r\n4 8OO\r\n",
          "Can not assign a double from 8OO ", false, false},
         {"field",
          "T\r\n1\r\nsoon\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6\r\n1\r\n0 2 2 0\r\n" +
-             tables,
+             SmallTables,
          "Input Error: Starting time", false, false},
-        {"hydrograph", head + "0.1,9,false,Empty,2\r\n2\r\n0 2 2 0\r\n" + tables,
+        {"hydrograph", SmallHead + "0.1,9,false,Empty,2\r\n2\r\n0 2 2 0\r\n" + SmallTables,
          "Need to input hydrpgraph for run given hydrograph option", false, false},
-        {"scour", head + ",9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + tables, "Input Error: D50 Size",
+        {"scour", SmallHead + ",9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + SmallTables, "Input Error: D50 Size",
          true, false},
         {"midway",
          "T\r\n1\r\n0\r\n1\r\n0.5\r\n-3\r\n0.5\r\n-5\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
          "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
-             tables,
+             SmallTables,
          "Error in x^y with x negative and y not an integer", true, true},
         {"overflow",
          "T\r\n1\r\n0\r\n6\r\n0.5\r\n1\r\n1e308\r\n1\r\n12\r\n6\r\n5\r\n2.6 0.8\r\n"
          "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" +
-             tables + "0 3\r\n10 3\r\n",
+             SmallTables + "0 3\r\n10 3\r\n",
          "The computation overflowed at time 3.50 h: check the inputs", false, true},
-        {"cut", head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" + tables + "9 1\r\n",
+        {"cut", SmallHead + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" + SmallTables + "9 1\r\n",
          "Unexpected end of file \"FILE\": the roadway profile table has 1 of 2 rows", true, false},
     };
     for (const auto& c : cases) {
@@ -155,31 +157,29 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
 // runs before anything is written, in that order (each file holds the next fault too).
 TEST(CliRunTest, BothRunsCheckTheirInputsInOrder) {
     const fs::path folder = test::TestFolder("cli-checks");
-    const std::string head = "T\r\n1\r\n0\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n";
-    const std::string tables = "-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
     const struct {
         const char* name;
         std::string text;
         std::string message;
     } cases[] = {
         {"basin",
-         head + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n4 800\r\n-4 0\r\n-4 0\r\n4 80\r\n"
+         SmallHead + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n4 800\r\n-4 0\r\n-4 0\r\n4 80\r\n"
                 "9 1\r\n3 1\r\n",
          "The tidal basin table must be in ascending order: row 2 (-4) is below row 1 (4)"},
         {"roadway",
          "T\r\n1\r\n0\r\n-1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
          "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" +
-             tables + "9 1\r\n3 1\r\n",
+             SmallTables + "9 1\r\n3 1\r\n",
          "The roadway profile table must be in ascending order: row 2 (3) is below row 1 (9)"},
         {"ending",
          "T\r\n1\r\n0\r\n-1\r\n0.5\r\n\r\n1\r\n0\r\n0\r\n0\r\n5\r\n2.6 0.8\r\n"
          "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
-             tables,
+             SmallTables,
          "Input Error: Ending time"},
         {"period",
          "T\r\n1\r\n0\r\n1\r\n0\r\n\r\n1\r\n0\r\n-24\r\n0\r\n5\r\n2.6 0.8\r\n"
          "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
-             tables,
+             SmallTables,
          "Input Error: Tide period"},
     };
     for (const auto& c : cases) {
