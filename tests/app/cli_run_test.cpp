@@ -92,7 +92,8 @@ TEST(CliRunTest, UsageErrors) {
 }
 
 // The fields of a small project up to its scour line, and its basin and bridge tables.
-const std::string SmallHead = "T\r\n1\r\n0\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n";
+const std::string SmallHead =
+    "T\r\n1\r\n0\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n";
 const std::string SmallTables = "-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
 
 TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
@@ -112,8 +113,8 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
          "Input Error: Starting time", false, false},
         {"hydrograph", SmallHead + "0.1,9,false,Empty,2\r\n2\r\n0 2 2 0\r\n" + SmallTables,
          "Need to input hydrpgraph for run given hydrograph option", false, false},
-        {"scour", SmallHead + ",9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + SmallTables, "Input Error: D50 Size",
-         true, false},
+        {"scour", SmallHead + ",9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + SmallTables,
+         "Input Error: D50 Size", true, false},
         {"midway",
          "T\r\n1\r\n0\r\n1\r\n0.5\r\n-3\r\n0.5\r\n-5\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
          "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" +
@@ -164,7 +165,7 @@ TEST(CliRunTest, BothRunsCheckTheirInputsInOrder) {
     } cases[] = {
         {"basin",
          SmallHead + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n4 800\r\n-4 0\r\n-4 0\r\n4 80\r\n"
-                "9 1\r\n3 1\r\n",
+                     "9 1\r\n3 1\r\n",
          "The tidal basin table must be in ascending order: row 2 (-4) is below row 1 (4)"},
         {"roadway",
          "T\r\n1\r\n0\r\n-1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
