@@ -4,7 +4,6 @@
 #include <iostream>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/cli_commands.h"
@@ -49,8 +48,7 @@ bool ParseSweepArguments(const std::vector<std::string>& args, SweepArguments& s
 // The machine's cores when --jobs is not given; 0 for a count that is not a whole number above 0.
 int JobCount(const std::string& text) {
     if (text.empty()) {
-        const unsigned cores = std::thread::hardware_concurrency();
-        return cores == 0 ? 1 : static_cast<int>(cores);
+        return DefaultSweepJobs();
     }
     const auto jobs = TryParseInteger(text);
     return jobs && *jobs > 0 ? *jobs : 0;
@@ -95,10 +93,7 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     try {
         Project project = ReadProjectArgument(parsed.Project);
         const SweepResult result = RunSweep(project, request);
-        csv = SweepCsvHeader(request.Inputs, request.Scour) + '\n';
-        for (const SweepRow& row : result.Rows) {
-            csv += SweepCsvLine(row, request.Scour) + '\n';
-        }
+        csv = SweepCsv(request.Inputs, request.Scour, result);
         if (!parsed.Out.empty()) {
             WriteFileSafely(parsed.Out, csv);
         }

@@ -15,41 +15,32 @@ void RunInto(const ProjectInputs& inputs, const ProjectData& data, const ReportI
     RunWarningWatch watch(data);
     long long total = 0;
     // After each row's own hook: the outcome, the warnings and the progress.
-    auto rowDone = [&](double time, double tide, double basin, bool converged) {
+    auto rowDone = [&](const auto& row) {
         if (outcome.Rows == 0) {
             // The run's checks have passed by its first row.
             total = RoutingStepCount(data) + 1;
         }
         ++outcome.Rows;
-        outcome.LastTime = time;
-        watch.Row(time, tide, basin, converged);
+        outcome.LastTime = row.Time;
+        watch.Row(row.Time, row.TideElevation, row.BasinElevation, row.Converged);
         if (hooks.Progress) {
             hooks.Progress(outcome.Rows, total);
         }
     };
+    // The caller's hook of the run's kind, then the rest.
+    auto onRow = [&](const auto& hook) {
+        return [&rowDone, own = &hook](const auto& row) {
+            if (*own) {
+                (*own)(row);
+            }
+            rowDone(row);
+        };
+    };
     try {
-        RunStop stop = RunStop::Finished;
-        if (data.ScourMode) {
-            stop = RunScour(
-                inputs, data, info, out,
-                [&](const ScourStepResult& row) {
-                    if (hooks.ScourRow) {
-                        hooks.ScourRow(row);
-                    }
-                    rowDone(row.Time, row.TideElevation, row.BasinElevation, row.Converged);
-                },
-                hooks.Cancel);
-        } else {
-            stop = RunRouting(
-                inputs, data, info, out,
-                [&](const RoutingStepResult& row) {
-                    if (hooks.RoutingRow) {
-                        hooks.RoutingRow(row);
-                    }
-                    rowDone(row.Time, row.TideElevation, row.BasinElevation, row.Converged);
-                },
-                hooks.Cancel);
-        }
+        const RunStop stop =
+            data.ScourMode
+                ? RunScour(inputs, data, info, out, onRow(hooks.ScourRow), hooks.Cancel)
+                : RunRouting(inputs, data, info, out, onRow(hooks.RoutingRow), hooks.Cancel);
         outcome.Cancelled = stop == RunStop::Cancelled;
     } catch (...) {
         outcome.Warnings = watch.Warnings();

@@ -13,9 +13,12 @@ template <typename Row>
 long long RowOfMaximum(const std::vector<Row>& rows,
                        const std::function<double(const Row&)>& value) {
     long long best = 0;
+    double bestValue = value(rows[0]);
     for (long long i = 1; i < static_cast<long long>(rows.size()); ++i) {
-        if (value(rows[i]) > value(rows[best])) {
+        const double v = value(rows[i]);
+        if (v > bestValue) {
             best = i;
+            bestValue = v;
         }
     }
     return best;

@@ -16,35 +16,6 @@ namespace brenvale {
 
 namespace {
 
-std::string* TextOf(ProjectInputs& inputs, const std::string& name) {
-    const struct {
-        const char* name;
-        std::string ProjectInputs::*text;
-    } fields[] = {
-        {"start", &ProjectInputs::StartTime},
-        {"end", &ProjectInputs::EndTime},
-        {"step", &ProjectInputs::TimeStep},
-        {"headwater", &ProjectInputs::StartHeadwater},
-        {"amplitude", &ProjectInputs::TideAmplitude},
-        {"mean", &ProjectInputs::TideMeanElevation},
-        {"period", &ProjectInputs::TidePeriod},
-        {"peak", &ProjectInputs::TidePeakTime},
-        {"discharge", &ProjectInputs::ConstantDischarge},
-        {"cd", &ProjectInputs::DischargeCoefficient},
-        {"cw", &ProjectInputs::WeirCoefficient},
-        {"d50", &ProjectInputs::D50Size},
-        {"width", &ProjectInputs::ChannelWidth},
-        {"vcsoil", &ProjectInputs::VcSoil},
-        {"rate", &ProjectInputs::ScourRate},
-    };
-    for (const auto& field : fields) {
-        if (name == field.name) {
-            return &(inputs.*field.text);
-        }
-    }
-    return nullptr;  // inflow
-}
-
 void ScaleInflow(ProjectData& data, double factor) {
     data.ConstantDischarge *= factor;
     for (int i = 0; i < data.StreamHydrograph.Count; ++i) {
@@ -56,7 +27,7 @@ void ScaleInflow(ProjectData& data, double factor) {
 void PrepareVariant(Project& project, const SweepRequest& request,
                     const std::vector<double>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
-        if (std::string* text = TextOf(project.Inputs, request.Inputs[i].Name)) {
+        if (std::string* text = SweepInputText(project.Inputs, request.Inputs[i].Name)) {
             *text = ShortestNumber(values[i]);
         }
         if (request.Inputs[i].Name == "vcsoil") {
@@ -72,6 +43,16 @@ void PrepareVariant(Project& project, const SweepRequest& request,
     }
 }
 
+// The rows whose basin level search did not converge, as the run's warning counts them.
+long long NonConvergedRows(const std::vector<RunWarning>& warnings) {
+    for (const RunWarning& warning : warnings) {
+        if (warning.Kind == RunWarningKind::NotConverged) {
+            return warning.Rows;
+        }
+    }
+    return 0;
+}
+
 // One run without report; nothing when the cancel flag stopped it.
 std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& request,
                                    const std::vector<double>& values) {
@@ -84,18 +65,14 @@ std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& requ
         ScourSummary scour;
         SweepMaxima& maxima = result.Maxima;
         maxima.MaxBasinElevation = -1e20;
-        auto keepLevels = [&maxima](double basin, bool converged) {
-            KeepMaximum(maxima.MaxBasinElevation, basin);
-            maxima.NonConvergedSteps += converged ? 0 : 1;
-        };
         RunHooks hooks;
         hooks.RoutingRow = [&](const RoutingStepResult& row) {
             AddToSummary(routing, row);
-            keepLevels(row.BasinElevation, row.Converged);
+            KeepMaximum(maxima.MaxBasinElevation, row.BasinElevation);
         };
         hooks.ScourRow = [&](const ScourStepResult& row) {
             AddToSummary(scour, row);
-            keepLevels(row.BasinElevation, row.Converged);
+            KeepMaximum(maxima.MaxBasinElevation, row.BasinElevation);
         };
         hooks.Cancel = request.Cancel;
         RunOutcome outcome;
@@ -103,20 +80,21 @@ std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& requ
         if (outcome.Cancelled) {
             return std::nullopt;
         }
+        const auto takeMaxima = [&maxima](const auto& summary) {
+            maxima.MaxBridgeDischarge = summary.MaxBridgeDischarge;
+            maxima.MaxWeirDischarge = summary.MaxWeirDischarge;
+            maxima.MaxBridgeVelocity = summary.MaxBridgeVelocity;
+            maxima.MaxTotalOutflow = summary.MaxTotalOutflow;
+        };
         if (request.Scour) {
-            maxima.MaxBridgeDischarge = scour.MaxBridgeDischarge;
-            maxima.MaxWeirDischarge = scour.MaxWeirDischarge;
-            maxima.MaxBridgeVelocity = scour.MaxBridgeVelocity;
-            maxima.MaxTotalOutflow = scour.MaxTotalOutflow;
+            takeMaxima(scour);
             // As the report: the bridge table's invert less the lowest new invert.
             maxima.MaxScour = project.Data.BridgeAreaTable.Col1[0] - scour.LowestInvert;
             maxima.FinalInvert = scour.FinalInvert;
         } else {
-            maxima.MaxBridgeDischarge = routing.MaxBridgeDischarge;
-            maxima.MaxWeirDischarge = routing.MaxWeirDischarge;
-            maxima.MaxBridgeVelocity = routing.MaxBridgeVelocity;
-            maxima.MaxTotalOutflow = routing.MaxTotalOutflow;
+            takeMaxima(routing);
         }
+        maxima.NonConvergedSteps = NonConvergedRows(outcome.Warnings);
         result.Ok = true;
         result.Status = "ok";
     } catch (const std::exception& e) {
@@ -210,10 +188,11 @@ std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour) {
     for (double value : row.Values) {
         fields.push_back(ShortestNumber(value));
     }
+    const std::vector<std::string> names = SweepResultNames(scour);
     const std::vector<double> results = SweepResultValues(row.Maxima, scour);
     for (size_t i = 0; i < results.size(); ++i) {
-        // The steps are counted: a whole number.
-        const bool count = i == 5;
+        // The steps are counted: a whole number, never "1e+05".
+        const bool count = names[i] == "nonconverged_steps";
         fields.push_back(!row.Ok ? ""
                          : count ? std::to_string(row.Maxima.NonConvergedSteps)
                                  : ShortestNumber(results[i]));
@@ -228,6 +207,18 @@ std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour) {
 
 std::string SweepCsvLine(const SweepRow& row, bool scour) {
     return CsvLine(SweepRowFields(row, scour));
+}
+
+std::string SweepCsv(const std::vector<SweepInput>& inputs, bool scour, const SweepResult& result) {
+    std::string csv = SweepCsvHeader(inputs, scour) + '\n';
+    for (const SweepRow& row : result.Rows) {
+        csv += SweepCsvLine(row, scour) + '\n';
+    }
+    return csv;
+}
+
+int DefaultSweepJobs() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 }  // namespace brenvale

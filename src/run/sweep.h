@@ -68,4 +68,10 @@ std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour);
 std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour);
 std::string SweepCsvLine(const SweepRow& row, bool scour);
 
+// The whole CSV of a sweep: the header and a line per run, each ending with LF.
+std::string SweepCsv(const std::vector<SweepInput>& inputs, bool scour, const SweepResult& result);
+
+// How many runs a sweep makes at once when nobody says: the machine's cores, at least 1.
+int DefaultSweepJobs();
+
 }  // namespace brenvale

@@ -11,6 +11,43 @@ namespace brenvale {
 
 namespace {
 
+// The inputs a sweep varies: the name, the field's title in the window, the text a value
+// replaces (none for the inflow factor) and whether only a scour run reads it.
+struct SweepInputKind {
+    const char* Name;
+    const char* Title;
+    std::string ProjectInputs::*Text;
+    bool Scour;
+};
+
+const SweepInputKind SweepInputKinds[] = {
+    {"start", "Analysis starting time", &ProjectInputs::StartTime, false},
+    {"end", "Analysis ending time", &ProjectInputs::EndTime, false},
+    {"step", "Time step", &ProjectInputs::TimeStep, false},
+    {"headwater", "Starting bridge headwater elevation", &ProjectInputs::StartHeadwater, false},
+    {"amplitude", "Tidal amplitude", &ProjectInputs::TideAmplitude, false},
+    {"mean", "Mean tidal surge elevation", &ProjectInputs::TideMeanElevation, false},
+    {"period", "Tidal period", &ProjectInputs::TidePeriod, false},
+    {"peak", "Tidal peak time", &ProjectInputs::TidePeakTime, false},
+    {"discharge", "Constant flow discharge", &ProjectInputs::ConstantDischarge, false},
+    {"cd", "Discharge coefficient Cd", &ProjectInputs::DischargeCoefficient, false},
+    {"cw", "Weir flow coefficient Cw", &ProjectInputs::WeirCoefficient, false},
+    {"d50", "D50 size (scour)", &ProjectInputs::D50Size, true},
+    {"width", "Channel width (scour)", &ProjectInputs::ChannelWidth, true},
+    {"vcsoil", "Vc soil (scour)", &ProjectInputs::VcSoil, true},
+    {"rate", "Rate of scour (scour)", &ProjectInputs::ScourRate, true},
+    {"inflow", "Factor on the stream inflow", nullptr, false},
+};
+
+const SweepInputKind* KindOf(const std::string& name) {
+    for (const SweepInputKind& kind : SweepInputKinds) {
+        if (name == kind.Name) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
 const std::string TooManyRuns = "The sweep has more than " + std::to_string(MaxSweepRuns) + " runs";
 
 double RoundTo12Digits(double x) {
@@ -32,14 +69,29 @@ std::string NameList() {
 }  // namespace
 
 const std::vector<std::string>& SweepInputNames() {
-    static const std::vector<std::string> names = {
-        "start",     "end", "step", "headwater", "amplitude", "mean",   "period", "peak",
-        "discharge", "cd",  "cw",   "d50",       "width",     "vcsoil", "rate",   "inflow"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const SweepInputKind& kind : SweepInputKinds) {
+            list.push_back(kind.Name);
+        }
+        return list;
+    }();
     return names;
 }
 
 bool IsScourSweepInput(const std::string& name) {
-    return name == "d50" || name == "width" || name == "vcsoil" || name == "rate";
+    const SweepInputKind* kind = KindOf(name);
+    return kind != nullptr && kind->Scour;
+}
+
+std::string SweepInputTitle(const std::string& name) {
+    const SweepInputKind* kind = KindOf(name);
+    return kind != nullptr ? kind->Title : name;
+}
+
+std::string* SweepInputText(ProjectInputs& inputs, const std::string& name) {
+    const SweepInputKind* kind = KindOf(name);
+    return kind != nullptr && kind->Text != nullptr ? &(inputs.*kind->Text) : nullptr;
 }
 
 SweepInput ParseSweepInput(const std::string& text) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "project/project_data.h"
+
 namespace brenvale {
 
 // One input a sweep varies (NAME=FROM:TO:STEP on the command line): its values FROM,
@@ -23,6 +25,13 @@ const std::vector<std::string>& SweepInputNames();
 
 // True for d50, width, vcsoil and rate, which only a scour run reads.
 bool IsScourSweepInput(const std::string& name);
+
+// The input as the window's fields name it ("Time step"); the name itself when unknown.
+std::string SweepInputTitle(const std::string& name);
+
+// The input's text among the inputs, which a sweep's value replaces; null for inflow (a factor
+// applied after collection) and for an unknown name.
+std::string* SweepInputText(ProjectInputs& inputs, const std::string& name);
 
 // Reads NAME=FROM:TO:STEP, the numbers as typed in the inputs; raises
 // "Invalid variation \"TEXT\": expected NAME=FROM:TO:STEP" otherwise. The name is checked by

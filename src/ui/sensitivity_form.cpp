@@ -26,39 +26,6 @@
 
 namespace brenvale {
 
-namespace {
-
-// The inputs as the window's fields name them.
-const std::pair<const char*, const char*> InputTitles[] = {
-    {"start", "Analysis starting time"},
-    {"end", "Analysis ending time"},
-    {"step", "Time step"},
-    {"headwater", "Starting bridge headwater elevation"},
-    {"amplitude", "Tidal amplitude"},
-    {"mean", "Mean tidal surge elevation"},
-    {"period", "Tidal period"},
-    {"peak", "Tidal peak time"},
-    {"discharge", "Constant flow discharge"},
-    {"cd", "Discharge coefficient Cd"},
-    {"cw", "Weir flow coefficient Cw"},
-    {"d50", "D50 size (scour)"},
-    {"width", "Channel width (scour)"},
-    {"vcsoil", "Vc soil (scour)"},
-    {"rate", "Rate of scour (scour)"},
-    {"inflow", "Factor on the stream inflow"},
-};
-
-QString TitleOf(const std::string& name) {
-    for (const auto& [input, title] : InputTitles) {
-        if (name == input) {
-            return title;
-        }
-    }
-    return QString::fromStdString(name);
-}
-
-}  // namespace
-
 TSensitivityForm::TSensitivityForm(TBrenvaleMain& main) : QDialog(&main), main_(main) {
     setObjectName("SensitivityForm");
     setWindowTitle("Sensitivity");
@@ -68,7 +35,8 @@ TSensitivityForm::TSensitivityForm(TBrenvaleMain& main) : QDialog(&main), main_(
     inputBox_ = new QComboBox;
     inputBox_->setObjectName("InputBox");
     for (const std::string& name : SweepInputNames()) {
-        inputBox_->addItem(TitleOf(name), QString::fromStdString(name));
+        inputBox_->addItem(QString::fromStdString(SweepInputTitle(name)),
+                           QString::fromStdString(name));
     }
     scourBox_ = new QCheckBox("&Scour run");
     scourBox_->setObjectName("ScourBox");
@@ -176,7 +144,7 @@ void TSensitivityForm::RunButtonClick() {
     SweepRequest request;
     request.Inputs = {input};
     request.Scour = scour;
-    request.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    request.Jobs = DefaultSweepJobs();
     std::atomic<long long> done = 0;
     std::atomic<long long> total = 0;
     request.Progress = [&](long long runsDone, long long runsTotal) {
@@ -286,12 +254,8 @@ void TSensitivityForm::SaveCsvButtonClick() {
     if (QFileInfo(chosen).suffix().isEmpty()) {
         chosen += ".csv";
     }
-    std::string csv = SweepCsvHeader({input_}, scour_) + "\n";
-    for (const SweepRow& row : result_.Rows) {
-        csv += SweepCsvLine(row, scour_) + "\n";
-    }
     try {
-        WriteFileSafely(chosen.toStdString(), csv);
+        WriteFileSafely(chosen.toStdString(), SweepCsv({input_}, scour_, result_));
     } catch (const std::exception& e) {
         main_.ShowErrorOver(this, QString::fromStdString(e.what()));
     }
