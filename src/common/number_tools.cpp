@@ -63,6 +63,10 @@ double RoundAwayToStep(double value, double step) {
     return s * k * step;
 }
 
+double CeilToStep(double value, double step) {
+    return value > 0 ? RoundAwayToStep(value, step) : -FloorToStep(-value, step);
+}
+
 double NiceTick(double x) {
     static const double Candidates[] = {1e7, 5e6,  2e6,  1e6,  5e5, 2e5, 1e5, 5e4,  2e4,
                                         1e4, 5000, 2000, 1000, 500, 200, 100, 50,   20,

@@ -27,6 +27,10 @@ double FloorToStep(double value, double step);
 // multiple stays there: (2.5, 1) -> 3, (-2.5, 1) -> -3, (3.00005, 1) -> 3.
 double RoundAwayToStep(double value, double step);
 
+// The smallest multiple of Step (> 0) not below Value, as RoundAwayToStep above zero and
+// FloorToStep mirrored below it: (2.5, 1) -> 3, (-2.5, 1) -> -2.
+double CeilToStep(double value, double step);
+
 // A 1-2-5 step for an axis spanning about x: the first of 1e7, 5e6, 2e6, ... 0.05, 0.02 with
 // x > step - 0.0001, else 0.01.
 double NiceTick(double x);

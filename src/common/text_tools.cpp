@@ -73,12 +73,11 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with(mark) ? text.substr(mark.size()) : text;
 }
 
-std::string MessageExcerpt(std::string_view text) {
-    constexpr int MaxCharacters = 80;
+std::string MessageExcerpt(std::string_view text, int maxCharacters) {
     const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
     int characters = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (!continues(text[i]) && ++characters > MaxCharacters) {
+        if (!continues(text[i]) && ++characters > maxCharacters) {
             return std::string(text.substr(0, i)) + "...";
         }
     }

@@ -27,8 +27,8 @@ std::string_view TrimOf(std::string_view text, std::string_view blanks);
 // The text without a UTF-8 byte-order mark at its start, which some editors write.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
-// What a message quotes of a text taken from a file: at most 80 characters of it (whole UTF-8
-// characters, a stray byte counting as one), then "..." when there was more.
-std::string MessageExcerpt(std::string_view text);
+// What a message quotes of a text taken from a file: at most MaxCharacters characters of it
+// (whole UTF-8 characters, a stray byte counting as one), then "..." when there was more.
+std::string MessageExcerpt(std::string_view text, int maxCharacters = 80);
 
 }  // namespace brenvale

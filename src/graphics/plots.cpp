@@ -20,11 +20,6 @@ namespace {
 
 constexpr int PlotLayer = 1;
 
-// The smallest multiple of the step not below the value.
-double CeilToStep(double value, double step) {
-    return value > 0 ? RoundAwayToStep(value, step) : -FloorToStep(-value, step);
-}
-
 double RatioOf(const DrawingScales& scales) {
     return scales.Horizontal / scales.Vertical;
 }

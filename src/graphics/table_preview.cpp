@@ -23,8 +23,7 @@ using CellRows = std::vector<std::vector<std::string>>;
 
 // A cell's text for a note: without the blanks around it, and short.
 std::string NoteText(const std::string& cell) {
-    const std::string text = Trim(cell);
-    return text.size() <= 20 ? text : text.substr(0, 20) + "...";
+    return MessageExcerpt(Trim(cell), 20);
 }
 
 // Rows read down to the first blank first cell; every cell of a row must convert. X is the
@@ -103,10 +102,6 @@ DrawingScales PreviewScales(const Box& box, int width, int height) {
     const double yPerPixel = UsableSpan(box.MaxY - box.MinY) / std::max(30, height - 60);
     const double unit = LetterPixels / 0.4 * xPerPixel;
     return {unit, unit * yPerPixel / xPerPixel};
-}
-
-double CeilToStep(double value, double step) {
-    return value > 0 ? RoundAwayToStep(value, step) : -FloorToStep(-value, step);
 }
 
 // A series as a line with its axes, lettered like the rating curves.

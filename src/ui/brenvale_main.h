@@ -148,7 +148,8 @@ class TBrenvaleMain : public QMainWindow {
     // A calculator's Compute: ComputeOnWindowProject, its error shown over the dialog. False
     // when compute failed.
     bool ComputeForDialog(QWidget* dialog, const std::function<void(Project&)>& compute);
-    // A dialog's file dialog, starting where the window's start.
+    // The open or save dialog over the window or one of its dialogs, starting in the project's
+    // folder, else in the last folder used.
     QString AskFileName(QWidget* over, FileDialogKind kind, const QString& filter);
     // The error box and the information box of the program, over the given window.
     void ShowErrorOver(QWidget* window, const QString& message);
@@ -241,8 +242,6 @@ class TBrenvaleMain : public QMainWindow {
                            const char* title, const char* readoutLabel);
     std::vector<std::string> ReportLines() const;
     void ShowGraphicTab();
-    // Brings the tab that holds the widget to the front.
-    void ShowPageOf(QWidget* widget);
 
     // Errors and questions.
     // The command, its error shown in the window's error box, and the input the error is
@@ -267,7 +266,6 @@ class TBrenvaleMain : public QMainWindow {
     bool Ask(const QString& question);
     // The file dialogs start in the project's folder, else in the last folder used.
     TFileDialogPlace FileDialogPlace() const;
-    QString AskFile(FileDialogKind kind, const QString& title, const QString& filter);
 
     TDialogs& dialogs_;
     THelpOpener& help_;

@@ -218,7 +218,7 @@ void TBrenvaleMain::ExportPlot1Click() {
         if (gpanel_->Drawing().Empty()) {
             return;
         }
-        const QString chosen = AskFile(FileDialogKind::Save, QString(), PlotFilter);
+        const QString chosen = AskFileName(this, FileDialogKind::Save, PlotFilter);
         if (chosen.isEmpty()) {
             return;
         }

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -100,15 +99,6 @@ void TBrenvaleMain::UpdateFlowInputs() {
     // what the other option is for.
     for (const char* name : {"Button6", "Button7"}) {
         findChild<QWidget*>(name)->setEnabled(!constant);
-    }
-}
-
-void TBrenvaleMain::ShowPageOf(QWidget* widget) {
-    for (QWidget* page = widget; page != nullptr; page = page->parentWidget()) {
-        if (pages_->indexOf(page) >= 0) {
-            pages_->setCurrentWidget(page);
-            return;
-        }
     }
 }
 
@@ -213,17 +203,7 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
 
 TDataGrid* TBrenvaleMain::MakeGrid(const TGridSpec& spec) {
     auto* grid = new TDataGrid(spec);
-    grid->SetUndoStack(undoStack_);
-    // An undone step shows the table it changed.
-    connect(grid, &TDataGrid::Restored, this, [this, grid] { ShowPageOf(grid); });
-    // The bar is held by a guarded pointer: a grid losing the focus as the window closes
-    // must not reach a bar already gone.
-    connect(grid, &TDataGrid::HintChanged, this,
-            [bar = QPointer(statusBar())](const QString& hint) {
-                if (bar != nullptr) {
-                    bar->showMessage(hint);
-                }
-            });
+    JoinGrid(grid, undoStack_, pages_, statusBar());
     connect(grid, &TDataGrid::Failed, this, &TBrenvaleMain::ShowError);
     return grid;
 }

@@ -10,6 +10,7 @@
 #include "project/collect_inputs.h"
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
+#include "ui/form_tools.h"
 #include "ui/main_fields.h"
 
 namespace brenvale {
@@ -72,7 +73,7 @@ TDataGrid* TBrenvaleMain::GridOfTable(const QString& table) const {
 }
 
 void TBrenvaleMain::SelectCell(TDataGrid* grid, int row, int column) {
-    ShowPageOf(grid);
+    ShowTabOf(pages_, grid);
     row = std::clamp(row, 0, grid->Model().rowCount() - 1);
     grid->setCurrentIndex(grid->Model().index(row, column));
     grid->scrollTo(grid->currentIndex());
@@ -100,7 +101,7 @@ void TBrenvaleMain::ShowOffendingInput(const QString& message) {
         }
         try {
             QLineEdit* edit = FieldEdit(*field);
-            ShowPageOf(edit);
+            ShowTabOf(pages_, edit);
             edit->setFocus();
             edit->selectAll();
         } catch (const std::out_of_range&) {

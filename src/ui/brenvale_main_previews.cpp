@@ -9,7 +9,6 @@
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
 #include "ui/form_tools.h"
-#include "ui/settings.h"
 #include "ui/summary_strip.h"
 #include "ui/table_preview.h"
 

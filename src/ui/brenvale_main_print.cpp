@@ -52,7 +52,7 @@ void TBrenvaleMain::Print1Click() {
 
 void TBrenvaleMain::ExportReportPdf1Click() {
     Guarded([this] {
-        const QString chosen = AskFile(FileDialogKind::Save, QString(), "PDF document (*.pdf)");
+        const QString chosen = AskFileName(this, FileDialogKind::Save, "PDF document (*.pdf)");
         if (chosen.isEmpty()) {
             return;
         }

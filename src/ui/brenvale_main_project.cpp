@@ -195,7 +195,7 @@ void TBrenvaleMain::Open1Click() {
         if (!ConfirmLeavingProject()) {
             return;
         }
-        const QString name = AskFile(FileDialogKind::Open, QString(), FileFilter);
+        const QString name = AskFileName(this, FileDialogKind::Open, FileFilter);
         if (!name.isEmpty()) {
             OpenProject(QString::fromStdString(EnsureExtension(name.toStdString())));
         }
@@ -234,7 +234,7 @@ TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProject() {
 
 TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProjectAs() {
     CollectFromWindow();
-    const QString chosen = AskFile(FileDialogKind::Save, QString(), FileFilter);
+    const QString chosen = AskFileName(this, FileDialogKind::Save, FileFilter);
     if (chosen.isEmpty()) {
         return SaveOutcome::Cancelled;
     }
@@ -270,10 +270,6 @@ bool TBrenvaleMain::WriteProject(const std::string& fileName) {
 
 TFileDialogPlace TBrenvaleMain::FileDialogPlace() const {
     return {ProjectFileName(), place_.SettingsFile};
-}
-
-QString TBrenvaleMain::AskFile(FileDialogKind kind, const QString& title, const QString& filter) {
-    return brenvale::AskFileName(dialogs_, this, kind, FileDialogPlace(), title, filter);
 }
 
 QString TBrenvaleMain::AskFileName(QWidget* over, FileDialogKind kind, const QString& filter) {

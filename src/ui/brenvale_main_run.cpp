@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -254,13 +253,11 @@ void TBrenvaleMain::ExportResultsCsv1Click() {
         if (!lastRun_.Complete) {
             return;
         }
-        QString chosen = AskFile(FileDialogKind::Save, QString(), "CSV file (*.csv)");
+        QString chosen = AskFileName(this, FileDialogKind::Save, "CSV file (*.csv)");
         if (chosen.isEmpty()) {
             return;
         }
-        if (QFileInfo(chosen).suffix().isEmpty()) {
-            chosen += ".csv";
-        }
+        chosen = WithDefaultSuffix(chosen, ".csv");
         const bool hydrograph = lastRun_.Data.FlowOption == StreamFlowOption::GivenHydrograph;
         std::string csv = ResultCsvHeader(lastRun_.Data) + "\n";
         for (const RoutingStepResult& row : lastRun_.RoutingRows) {

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -17,7 +16,6 @@
 #include "ui/edit_menu.h"
 #include "ui/form_tools.h"
 #include "ui/grid_specs.h"
-#include "ui/settings.h"
 #include "ui/table_preview.h"
 
 namespace brenvale {
@@ -42,10 +40,10 @@ TBridgeForm::TBridgeForm(TDialogs& dialogs, const TProgramPlace& place, TDataGri
                              RowButton("Button1", "Insert Row", &TBridgeForm::Button1Click),
                              RowButton("Button2", "Delete Row", &TBridgeForm::Button2Click), false);
     pages_->addTab(sectionPage_, "Stream Section");
-    deckPage_ = BuildPage("TabSheet2", deckGrid_,
-                          RowButton("Button3", "Insert Row", &TBridgeForm::Button3Click),
-                          RowButton("Button4", "Delete Row", &TBridgeForm::Button4Click), true);
-    pages_->addTab(deckPage_, "Bridge Deck");
+    QWidget* deckPage = BuildPage(
+        "TabSheet2", deckGrid_, RowButton("Button3", "Insert Row", &TBridgeForm::Button3Click),
+        RowButton("Button4", "Delete Row", &TBridgeForm::Button4Click), true);
+    pages_->addTab(deckPage, "Bridge Deck");
     graphicPage_ = BuildGraphicPage();
     pages_->addTab(graphicPage_, "Graphic");
     setCentralWidget(pages_);
@@ -91,18 +89,7 @@ void TBridgeForm::BuildMenus() {
 
 TDataGrid* TBridgeForm::MakeGrid(const TGridSpec& spec) {
     auto* grid = new TDataGrid(spec);
-    grid->SetUndoStack(undoStack_);
-    // An undone step shows the table it changed.
-    connect(grid, &TDataGrid::Restored, this,
-            [this, grid] { pages_->setCurrentWidget(PageOf(grid)); });
-    // The bar is held by a guarded pointer: a grid losing the focus as the window closes
-    // must not reach a bar already gone.
-    connect(grid, &TDataGrid::HintChanged, this,
-            [bar = QPointer(statusBar())](const QString& hint) {
-                if (bar != nullptr) {
-                    bar->showMessage(hint);
-                }
-            });
+    JoinGrid(grid, undoStack_, pages_, statusBar());
     connect(grid, &TDataGrid::Failed, this, &TBridgeForm::ShowError);
     return grid;
 }
@@ -132,11 +119,7 @@ QWidget* TBridgeForm::BuildPage(const char* name, TDataGrid* grid, QPushButton* 
     });
     ConnectPreview(grid, preview, statusBar());
     // The crossing is both tables.
-    TDataGrid* other = deck ? sectionGrid_ : deckGrid_;
-    connect(&other->Model(), &TGridModel::dataChanged, preview, &TTablePreview::Invalidate);
-    connect(&other->Model(), &TGridModel::modelReset, preview, &TTablePreview::Invalidate);
-    connect(&other->Model(), &TGridModel::rowsInserted, preview, &TTablePreview::Invalidate);
-    connect(&other->Model(), &TGridModel::rowsRemoved, preview, &TTablePreview::Invalidate);
+    InvalidateOnChanges(deck ? sectionGrid_ : deckGrid_, preview);
     layout->addWidget(preview, 1);
     previews_.push_back({grid, preview, layout});
     return page;
@@ -157,10 +140,6 @@ void TBridgeForm::FormCreate() {
 void TBridgeForm::InitGridHeadings() {
     sectionGrid_->WriteHeadings();
     deckGrid_->WriteHeadings();
-}
-
-QWidget* TBridgeForm::PageOf(TDataGrid* grid) const {
-    return grid == sectionGrid_ ? sectionPage_ : deckPage_;
 }
 
 void TBridgeForm::ShowSectionPage() {

@@ -102,7 +102,6 @@ class TBridgeForm : public QMainWindow {
     void FormCreate();
     void InitGridHeadings();
     void ShowSectionPage();
-    QWidget* PageOf(TDataGrid* grid) const;
 
     // Grid texts.
     void SetGridTexts(const BridgeRoadwayTexts& texts);
@@ -133,7 +132,6 @@ class TBridgeForm : public QMainWindow {
     QTabWidget* pages_ = nullptr;
     QUndoStack* undoStack_ = nullptr;  // the tables' history
     QWidget* sectionPage_ = nullptr;
-    QWidget* deckPage_ = nullptr;
     TDataGrid* sectionGrid_ = nullptr;
     TDataGrid* deckGrid_ = nullptr;
     QWidget* graphicPage_ = nullptr;

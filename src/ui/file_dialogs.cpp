@@ -51,4 +51,8 @@ QString AskFileName(TDialogs& dialogs, QWidget* parent, FileDialogKind kind,
     return chosen;
 }
 
+QString WithDefaultSuffix(const QString& name, const QString& extension) {
+    return QFileInfo(name).suffix().isEmpty() ? name + extension : name;
+}
+
 }  // namespace brenvale

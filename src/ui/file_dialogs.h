@@ -27,4 +27,7 @@ QString StartFolder(const TFileDialogPlace& place);
 QString AskFileName(TDialogs& dialogs, QWidget* parent, FileDialogKind kind,
                     const TFileDialogPlace& place, const QString& title, const QString& filter);
 
+// A name chosen to save into, with the extension (".csv") added when it has none.
+QString WithDefaultSuffix(const QString& name, const QString& extension);
+
 }  // namespace brenvale

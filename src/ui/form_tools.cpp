@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QString>
+#include <QTabWidget>
 #include <exception>
 
+#include "ui/data_grid.h"
 #include "ui/settings.h"
 
 namespace brenvale {
@@ -89,6 +91,28 @@ QLabel* MakeLabel(const char* text, QWidget* buddy) {
     auto* label = new QLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+void ShowTabOf(QTabWidget* tabs, QWidget* widget) {
+    for (QWidget* page = widget; page != nullptr; page = page->parentWidget()) {
+        if (tabs->indexOf(page) >= 0) {
+            tabs->setCurrentWidget(page);
+            return;
+        }
+    }
+}
+
+void JoinGrid(TDataGrid* grid, QUndoStack* history, QTabWidget* tabs, QStatusBar* bar) {
+    grid->SetUndoStack(history);
+    QObject::connect(grid, &TDataGrid::Restored, tabs, [tabs, grid] { ShowTabOf(tabs, grid); });
+    // The bar is held by a guarded pointer: a grid losing the focus as the window closes
+    // must not reach a bar already gone.
+    QObject::connect(grid, &TDataGrid::HintChanged, bar,
+                     [guarded = QPointer(bar)](const QString& hint) {
+                         if (guarded != nullptr) {
+                             guarded->showMessage(hint);
+                         }
+                     });
 }
 
 void ShowModeless(QWidget* dialog) {

@@ -13,9 +13,13 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QString;
+class QTabWidget;
+class QUndoStack;
 class QWidget;
 
 namespace brenvale {
+
+class TDataGrid;
 
 // Small pieces the windows share.
 
@@ -56,6 +60,13 @@ QAction* AddViewChoice(QMenu* menu, const char* name, const char* text, const QS
 // when the other version must stay. A file gone from the disk is simply written again.
 bool MayReplaceFile(TDialogs& dialogs, QWidget* parent, const QString& title,
                     const std::string& fileName, const FileStamp& stamp);
+
+// Brings to the front the tab of tabs that holds the widget; nothing when none does.
+void ShowTabOf(QTabWidget* tabs, QWidget* widget);
+
+// A table grid of a window's tabs: its changes are steps of the window's history, an undone
+// step shows the grid's tab, and the grid's hint stands in the window's status bar.
+void JoinGrid(TDataGrid* grid, QUndoStack* history, QTabWidget* tabs, QStatusBar* bar);
 
 // Shows a kept modeless dialog (again) and brings it to the front.
 void ShowModeless(QWidget* dialog);

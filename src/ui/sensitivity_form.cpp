@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -251,9 +250,7 @@ void TSensitivityForm::SaveCsvButtonClick() {
     if (chosen.isEmpty()) {
         return;
     }
-    if (QFileInfo(chosen).suffix().isEmpty()) {
-        chosen += ".csv";
-    }
+    chosen = WithDefaultSuffix(chosen, ".csv");
     try {
         WriteFileSafely(chosen.toStdString(), SweepCsv({input_}, scour_, result_));
     } catch (const std::exception& e) {

@@ -142,12 +142,16 @@ void TTablePreview::resizeEvent(QResizeEvent* event) {
     Invalidate();
 }
 
-void ConnectPreview(TDataGrid* grid, TTablePreview* preview, QStatusBar* bar) {
+void InvalidateOnChanges(const TDataGrid* grid, TTablePreview* preview) {
     const TGridModel* model = &grid->Model();
     QObject::connect(model, &TGridModel::modelReset, preview, &TTablePreview::Invalidate);
     QObject::connect(model, &TGridModel::dataChanged, preview, &TTablePreview::Invalidate);
     QObject::connect(model, &TGridModel::rowsInserted, preview, &TTablePreview::Invalidate);
     QObject::connect(model, &TGridModel::rowsRemoved, preview, &TTablePreview::Invalidate);
+}
+
+void ConnectPreview(TDataGrid* grid, TTablePreview* preview, QStatusBar* bar) {
+    InvalidateOnChanges(grid, preview);
     QObject::connect(preview, &TTablePreview::RowHovered, bar, [grid, bar](int row) {
         if (row > 0) {
             bar->showMessage(grid->RowDescription(row));

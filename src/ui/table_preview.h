@@ -82,6 +82,9 @@ class TTablePreview : public QWidget {
     bool scheduled_ = false;
 };
 
+// The preview is redrawn after every change of the grid's texts.
+void InvalidateOnChanges(const TDataGrid* grid, TTablePreview* preview);
+
 // The preview follows every change of the grid's texts; hovering a row's point shows the row in
 // the status bar and a click selects it in the grid.
 void ConnectPreview(TDataGrid* grid, TTablePreview* preview, QStatusBar* bar);
