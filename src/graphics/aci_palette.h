@@ -15,7 +15,6 @@ inline constexpr TColor RgbColor(int r, int g, int b) {
 inline constexpr TColor Red = RgbColor(255, 0, 0);
 inline constexpr TColor Green = RgbColor(0, 255, 0);
 inline constexpr TColor Cyan = RgbColor(0, 255, 255);
-inline constexpr TColor Yellow = RgbColor(255, 255, 0);
 inline constexpr TColor White = RgbColor(255, 255, 255);
 inline constexpr TColor Grey = RgbColor(128, 128, 128);
 inline constexpr TColor Silver = RgbColor(192, 192, 192);

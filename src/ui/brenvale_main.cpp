@@ -66,8 +66,7 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgra
 
     // The first size fits the screen's free area, leaving room for the window's frame.
     const QRect screen = this->screen()->availableGeometry();
-    resize(QSize(980, 720).boundedTo(screen.size() - QSize(16, 48)));
-    move(screen.center() - rect().center());
+    PlaceWindow(this, QSize(980, 720), screen.center(), screen);
 }
 
 TBrenvaleMain::~TBrenvaleMain() {
@@ -111,10 +110,12 @@ void TBrenvaleMain::SetCaption(const QString& caption) {
 }
 
 void TBrenvaleMain::Guarded(const std::function<void()>& command) {
-    RunGuarded(command, [this](const QString& message) {
-        ShowError(message);
-        ShowOffendingInput(message);
-    });
+    RunGuarded(command, [this](const QString& message) { ShowCommandError(message); });
+}
+
+void TBrenvaleMain::ShowCommandError(const QString& message) {
+    ShowError(message);
+    ShowOffendingInput(message);
 }
 
 void TBrenvaleMain::ShowError(const QString& message) {

@@ -47,7 +47,6 @@ class TOrificeForm;
 class TSensitivityForm;
 class TPreviewForm;
 class TPrinterAccess;
-class TTablePreview;
 class TRunJob;
 class TSummaryStrip;
 class TTR20Form;
@@ -186,11 +185,10 @@ class TBrenvaleMain : public QMainWindow {
                            const char* deleteName, const char* deleteText);
     // The grid, its buttons and its live preview in a row.
     QWidget* GridWithButtons(TDataGrid* grid, QBoxLayout* buttons, PreviewTable table);
-    TTablePreview* AddPreview(TDataGrid* grid, PreviewTable table, QBoxLayout* row);
+    void AddPreview(TDataGrid* grid, PreviewTable table, QBoxLayout* row);
     void BuildViewMenu();
     // The View menu's choices as the settings file holds them.
     void LoadViewSettings();
-    void SetPreviewsShown(bool shown);
 
     // Initialisation after the disclaimer.
     void Initialise();
@@ -247,6 +245,8 @@ class TBrenvaleMain : public QMainWindow {
     // The command, its error shown in the window's error box, and the input the error is
     // about brought to the front.
     void Guarded(const std::function<void()>& command);
+    // A failed command's message in the error box, then the input it names to the front.
+    void ShowCommandError(const QString& message);
     // The field or table cell a message names, shown on its tab with the cell selected.
     void ShowOffendingInput(const QString& message);
     struct TGridCell {

@@ -2,10 +2,10 @@
 // and the "Bridge/Road Tool" buttons of the bridge opening and roadway tabs.
 
 #include <QScreen>
-#include <algorithm>
 
 #include "ui/brenvale_main.h"
 #include "ui/bridge_form.h"
+#include "ui/form_tools.h"
 #include "ui/help.h"
 
 namespace brenvale {
@@ -34,13 +34,8 @@ void TBrenvaleMain::ShowBridgeForm() {
     bridgeForm_->ShowForm();
     if (first) {
         // It first opens over the middle of the main window, inside the screen.
-        const QRect screen = this->screen()->availableGeometry();
-        bridgeForm_->resize(bridgeForm_->size().boundedTo(screen.size() - QSize(16, 48)));
-        QRect place = bridgeForm_->frameGeometry();
-        place.moveCenter(frameGeometry().center());
-        place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() - place.width()));
-        place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() - place.height()));
-        bridgeForm_->move(place.topLeft());
+        PlaceWindow(bridgeForm_, bridgeForm_->size(), frameGeometry().center(),
+                    screen()->availableGeometry());
     }
 }
 

@@ -14,14 +14,13 @@
 
 namespace brenvale {
 
-TTablePreview* TBrenvaleMain::AddPreview(TDataGrid* grid, PreviewTable table, QBoxLayout* row) {
+void TBrenvaleMain::AddPreview(TDataGrid* grid, PreviewTable table, QBoxLayout* row) {
     auto* preview = new TTablePreview(grid->objectName() + "Preview", [grid, table](int w, int h) {
         return DrawTablePreview(table, grid->Rows(), w, h);
     });
     ConnectPreview(grid, preview, statusBar());
     row->addWidget(preview, 1);
     previews_.push_back({grid, preview, row});
-    return preview;
 }
 
 void TBrenvaleMain::BuildViewMenu() {
@@ -29,19 +28,15 @@ void TBrenvaleMain::BuildViewMenu() {
     view->setObjectName("View1");
     previewsAction_ =
         AddViewChoice(view, "TablePreviews1", "Table &Previews", place_.SettingsFile,
-                      "TablePreviews", [this](bool shown) { SetPreviewsShown(shown); });
+                      "TablePreviews", [this](bool shown) { ShowPreviews(previews_, shown); });
     summaryAction_ =
         AddViewChoice(view, "ResultsSummary1", "Results &Summary", place_.SettingsFile,
                       "SummaryStrip", [this](bool shown) { summaryStrip_->SetWanted(shown); });
 }
 
 void TBrenvaleMain::LoadViewSettings() {
-    SetPreviewsShown(previewsAction_->isChecked());
+    ShowPreviews(previews_, previewsAction_->isChecked());
     summaryStrip_->SetWanted(summaryAction_->isChecked());
-}
-
-void TBrenvaleMain::SetPreviewsShown(bool shown) {
-    ShowPreviews(previews_, shown);
 }
 
 }  // namespace brenvale

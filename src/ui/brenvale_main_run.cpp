@@ -96,9 +96,9 @@ void TBrenvaleMain::RunCommandClick(bool scour) {
     }
     project_.Data.LastRunWasScour = scour;
     lastRun_.Data = project_.Data;
-    lastRun_.RoutingRows = job.RoutingRows();
-    lastRun_.ScourRows = job.ScourRows();
-    lastRun_.RowLines = job.RowLines();
+    lastRun_.RoutingRows = job.TakeRoutingRows();
+    lastRun_.ScourRows = job.TakeScourRows();
+    lastRun_.RowLines = job.TakeRowLines();
     lastRun_.Complete = !outcome.Cancelled;
     exportCsvAction_->setEnabled(lastRun_.Complete);
     const QString cancelled =
@@ -189,8 +189,7 @@ void TBrenvaleMain::CancelRun() {
 
 void TBrenvaleMain::RunFailed(const QString& message, bool wroteLines) {
     MarkReportCurrent(false, wroteLines);
-    ShowError(message);
-    ShowOffendingInput(message);
+    ShowCommandError(message);
 }
 
 void TBrenvaleMain::ClearRunResults() {

@@ -77,9 +77,9 @@ void TBridgeForm::BuildMenus() {
 
     QMenu* view = menuBar()->addMenu("V&iew");
     view->setObjectName("View1");
-    previewsAction_ =
-        AddViewChoice(view, "TablePreviews1", "Table &Previews", place_.SettingsFile,
-                      "BridgeTablePreviews", [this](bool shown) { SetPreviewsShown(shown); });
+    previewsAction_ = AddViewChoice(view, "TablePreviews1", "Table &Previews", place_.SettingsFile,
+                                    "BridgeTablePreviews",
+                                    [this](bool shown) { ShowPreviews(previews_, shown); });
 
     QMenu* generate = menuBar()->addMenu("&Generate");
     generate->setObjectName("Generate1");
@@ -125,12 +125,8 @@ QWidget* TBridgeForm::BuildPage(const char* name, TDataGrid* grid, QPushButton* 
     return page;
 }
 
-void TBridgeForm::SetPreviewsShown(bool shown) {
-    ShowPreviews(previews_, shown);
-}
-
 void TBridgeForm::FormCreate() {
-    SetPreviewsShown(previewsAction_->isChecked());
+    ShowPreviews(previews_, previewsAction_->isChecked());
     bridgeFileName_ = "NONAME";
     InitGridHeadings();
     ShowSectionPage();

@@ -14,7 +14,6 @@
 #include "ui/table_preview.h"
 
 class QAction;
-class QBoxLayout;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -26,7 +25,6 @@ class TDataGrid;
 class TGPanel;
 class THECRasGeometry;
 class THecRasStaForm;
-class TTablePreview;
 struct TGridSpec;
 
 // The bridge/roadway window: a stream cross-section and a bridge deck, typed in, read from
@@ -92,7 +90,6 @@ class TBridgeForm : public QMainWindow {
     QPushButton* RowButton(const char* name, const char* text, void (TBridgeForm::*handler)());
     QWidget* BuildPage(const char* name, TDataGrid* grid, QPushButton* insert, QPushButton* remove,
                        bool deck);
-    void SetPreviewsShown(bool shown);
     // The grids' texts as they stand, a cell being edited left alone.
     BridgeRoadwayTexts CellTexts() const;
     QWidget* BuildGraphicPage();

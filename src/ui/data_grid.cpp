@@ -137,9 +137,6 @@ TDataGrid::TDataGrid(const TGridSpec& spec, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
-    for (int column = 0; column < model_.columnCount(); ++column) {
-        setColumnWidth(column, SpecColumnWidth(column));
-    }
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

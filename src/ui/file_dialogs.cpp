@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "ui/settings.h"
@@ -26,12 +25,10 @@ QString StartFolder(const TFileDialogPlace& place) {
             return folder;
         }
     }
-    if (SettingsFileUsable(place.SettingsFile)) {
-        const QSettings settings(place.SettingsFile, QSettings::IniFormat);
-        const QString last = ExistingFolder(settings.value(LastFolderKey).toString());
-        if (!last.isEmpty()) {
-            return last;
-        }
+    const QString last =
+        ExistingFolder(ReadSetting(place.SettingsFile, LastFolderKey, QString()).toString());
+    if (!last.isEmpty()) {
+        return last;
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return documents.isEmpty() ? QDir::homePath() : documents;
@@ -43,10 +40,8 @@ QString AskFileName(TDialogs& dialogs, QWidget* parent, FileDialogKind kind,
     const QString chosen = kind == FileDialogKind::Open
                                ? dialogs.OpenFileName(parent, title, folder, filter)
                                : dialogs.SaveFileName(parent, title, folder, filter);
-    if (!chosen.isEmpty() && SettingsFileUsable(place.SettingsFile)) {
-        QDir().mkpath(QFileInfo(place.SettingsFile).absolutePath());
-        QSettings settings(place.SettingsFile, QSettings::IniFormat);
-        settings.setValue(LastFolderKey, QFileInfo(chosen).absolutePath());
+    if (!chosen.isEmpty()) {
+        WriteSetting(place.SettingsFile, LastFolderKey, QFileInfo(chosen).absolutePath());
     }
     return chosen;
 }

@@ -8,9 +8,11 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QStatusBar>
 #include <QString>
 #include <QTabWidget>
+#include <algorithm>
 #include <exception>
 
 #include "ui/data_grid.h"
@@ -91,6 +93,15 @@ QLabel* MakeLabel(const char* text, QWidget* buddy) {
     auto* label = new QLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+void PlaceWindow(QWidget* window, const QSize& size, const QPoint& centre, const QRect& screen) {
+    window->resize(size.boundedTo(screen.size() - QSize(16, 48)));
+    QRect place = window->frameGeometry();
+    place.moveCenter(centre);
+    place.moveLeft(std::clamp(place.left(), screen.left(), screen.right() - place.width()));
+    place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() - place.height()));
+    window->move(place.topLeft());
 }
 
 void ShowTabOf(QTabWidget* tabs, QWidget* widget) {

@@ -10,7 +10,10 @@ class QAction;
 class QLabel;
 class QMenu;
 class QLineEdit;
+class QPoint;
 class QPushButton;
+class QRect;
+class QSize;
 class QStatusBar;
 class QString;
 class QTabWidget;
@@ -60,6 +63,10 @@ QAction* AddViewChoice(QMenu* menu, const char* name, const char* text, const QS
 // when the other version must stay. A file gone from the disk is simply written again.
 bool MayReplaceFile(TDialogs& dialogs, QWidget* parent, const QString& title,
                     const std::string& fileName, const FileStamp& stamp);
+
+// A window's first place: the size bounded by the screen's free area (leaving room for the
+// window's frame), centred on the point and kept inside that area.
+void PlaceWindow(QWidget* window, const QSize& size, const QPoint& centre, const QRect& screen);
 
 // Brings to the front the tab of tabs that holds the widget; nothing when none does.
 void ShowTabOf(QTabWidget* tabs, QWidget* widget);

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "run/run_command.h"
@@ -33,12 +34,13 @@ class TRunJob : public QObject {
     long long RowsTotal() const { return rowsTotal_; }
 
     // Once Finished: how the run went, the error that ended it (empty: none) and its rows,
-    // each with the number of its report line.
+    // each with the number of its report line, which the Take calls move out (a long run has
+    // many).
     const RunOutcome& Outcome() const { return outcome_; }
     const std::string& Error() const { return error_; }
-    const std::vector<RoutingStepResult>& RoutingRows() const { return routingRows_; }
-    const std::vector<ScourStepResult>& ScourRows() const { return scourRows_; }
-    const std::vector<long long>& RowLines() const { return rowLines_; }
+    std::vector<RoutingStepResult> TakeRoutingRows() { return std::move(routingRows_); }
+    std::vector<ScourStepResult> TakeScourRows() { return std::move(scourRows_); }
+    std::vector<long long> TakeRowLines() { return std::move(rowLines_); }
 
   signals:
     // The run ended, on the window's thread.

@@ -14,11 +14,7 @@ namespace {
 // An unquoted value holding commas reads as a list: give the text back as it stood. Only a
 // regular file is read: a FIFO or a device in its place would hold the start-up forever.
 QString TextValue(const QString& settingsFile, const QString& key, const QString& fallback) {
-    if (!SettingsFileUsable(settingsFile)) {
-        return fallback;
-    }
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    const QVariant value = settings.value(key, fallback);
+    const QVariant value = ReadSetting(settingsFile, key, fallback);
     if (value.typeId() == QMetaType::QStringList) {
         return value.toStringList().join(", ");
     }
@@ -33,21 +29,29 @@ bool SettingsFileUsable(const QString& settingsFile) {
     return !info.exists() || info.isFile();
 }
 
-bool ViewSetting(const QString& settingsFile, const QString& key) {
+QVariant ReadSetting(const QString& settingsFile, const QString& key, const QVariant& fallback) {
     if (!SettingsFileUsable(settingsFile)) {
-        return true;
+        return fallback;
     }
     const QSettings settings(settingsFile, QSettings::IniFormat);
-    return settings.value("View/" + key, true).toBool();
+    return settings.value(key, fallback);
 }
 
-void SaveViewSetting(const QString& settingsFile, const QString& key, bool shown) {
+void WriteSetting(const QString& settingsFile, const QString& key, const QVariant& value) {
     if (!SettingsFileUsable(settingsFile)) {
         return;
     }
     QDir().mkpath(QFileInfo(settingsFile).absolutePath());
     QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.setValue("View/" + key, shown);
+    settings.setValue(key, value);
+}
+
+bool ViewSetting(const QString& settingsFile, const QString& key) {
+    return ReadSetting(settingsFile, "View/" + key, true).toBool();
+}
+
+void SaveViewSetting(const QString& settingsFile, const QString& key, bool shown) {
+    WriteSetting(settingsFile, "View/" + key, shown);
 }
 
 QString ExternalSetting(const QString& settingsFile) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <string>
 
 namespace brenvale {
@@ -8,6 +9,12 @@ namespace brenvale {
 // Whether the settings file may be read and written: it does not exist yet, or it is a regular
 // file (a FIFO or a device would block the program or never end).
 bool SettingsFileUsable(const QString& settingsFile);
+
+// One key ("Section/Key") of the settings file, the fallback when the file, the key or a usable
+// file is missing; and writing one key, the file's folder made first. Neither reads nor writes
+// a settings file that is not a regular file.
+QVariant ReadSetting(const QString& settingsFile, const QString& key, const QVariant& fallback);
+void WriteSetting(const QString& settingsFile, const QString& key, const QVariant& value);
 
 // A View menu choice of section "View" (true when the file or key is missing), and writing it
 // back; neither reads nor writes a settings file that is not a regular file.
