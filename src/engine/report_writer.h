@@ -33,6 +33,8 @@ class ReportWriter {
     void Heading2(const std::string& text);
 
     const std::vector<std::string>& Lines() const { return lines_; }
+    // True when every line is dropped (an empty sink): a run then need not format its rows.
+    bool Drops() const { return !keep_ && !sink_; }
     int LineCounter() const { return lineCounter_; }
 
   private:

@@ -65,7 +65,9 @@ RunStop RunRouting(const ProjectInputs& inputs, const ProjectData& data, const R
                                   row.Bridge.Discharge, row.WeirDischarge, row.Bridge.Velocity,
                                   row.BasinArea, row.Bridge.FlowArea, row.Bridge.CriticalDepth,
                                   row.Bridge.Discharge + row.WeirDischarge});
-        out.ResultRow(RoutingRowText(row, hydrograph, i == 0));
+        if (!out.Drops()) {
+            out.ResultRow(RoutingRowText(row, hydrograph, i == 0));
+        }
         AddToSummary(summary, row);
         if (onRow) {
             onRow(row);

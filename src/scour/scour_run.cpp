@@ -101,7 +101,9 @@ RunStop RunScour(const ProjectInputs& inputs, const ProjectData& data, const Rep
                         b.Flow.Velocity, b.Flow.FlowArea, b.Flow.CriticalDepth, b.Y1, b.Vc, b.Y2,
                         b.Ys, row.RateLimitedScour, row.SelectedScour, row.NewInvert,
                         b.Flow.Discharge + row.WeirDischarge, tables.BridgeInvert - row.NewInvert});
-        out.ResultRow(ScourRowText(row, hydrograph));
+        if (!out.Drops()) {
+            out.ResultRow(ScourRowText(row, hydrograph));
+        }
         AddToSummary(summary, row);
         if (onRow) {
             onRow(row);

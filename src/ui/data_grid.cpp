@@ -393,19 +393,10 @@ void TDataGrid::Edit(EditCommand command) {
 }
 
 void TDataGrid::keyPressEvent(QKeyEvent* event) {
-    const struct {
-        QKeySequence::StandardKey Keys;
-        EditCommand Command;
-    } keys[] = {{QKeySequence::Copy, EditCommand::Copy},
-                {QKeySequence::Cut, EditCommand::Cut},
-                {QKeySequence::Paste, EditCommand::Paste},
-                {QKeySequence::Delete, EditCommand::Delete}};
-    for (const auto& key : keys) {
-        if (event->matches(key.Keys)) {
-            Edit(key.Command);
-            event->accept();
-            return;
-        }
+    if (const std::optional<EditCommand> command = EditCommandOf(event)) {
+        Edit(*command);
+        event->accept();
+        return;
     }
     QTableView::keyPressEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,6 +61,17 @@ TDataGrid* GridOf(QWidget* widget) {
     return nullptr;
 }
 
+// The edit commands, as the menu shows them and with their standard shortcuts.
+const struct {
+    const char* Name;
+    const char* Text;
+    QKeySequence::StandardKey Keys;
+    EditCommand Command;
+} EditItems[] = {{"Cut1", "Cu&t", QKeySequence::Cut, EditCommand::Cut},
+                 {"Copy1", "&Copy", QKeySequence::Copy, EditCommand::Copy},
+                 {"Paste1", "&Paste", QKeySequence::Paste, EditCommand::Paste},
+                 {"Delete1", "&Delete", QKeySequence::Delete, EditCommand::Delete}};
+
 QAction* AddItem(QMenu* menu, const char* name, const char* text, QKeySequence keys) {
     QAction* item = menu->addAction(text);
     item->setObjectName(name);
@@ -68,6 +80,15 @@ QAction* AddItem(QMenu* menu, const char* name, const char* text, QKeySequence k
 }
 
 }  // namespace
+
+std::optional<EditCommand> EditCommandOf(const QKeyEvent* event) {
+    for (const auto& item : EditItems) {
+        if (event->matches(item.Keys)) {
+            return item.Command;
+        }
+    }
+    return std::nullopt;
+}
 
 void EditFocusedWidget(QWidget* window, EditCommand command) {
     QWidget* focus = QApplication::focusWidget();
@@ -95,16 +116,7 @@ QMenu* AddEditMenu(QMenuBar* bar, QUndoStack& history, QWidget* window) {
     redo->setShortcut(QKeySequence::Redo);
     menu->addAction(redo);
     menu->addSeparator();
-    const struct {
-        const char* Name;
-        const char* Text;
-        QKeySequence::StandardKey Keys;
-        EditCommand Command;
-    } items[] = {{"Cut1", "Cu&t", QKeySequence::Cut, EditCommand::Cut},
-                 {"Copy1", "&Copy", QKeySequence::Copy, EditCommand::Copy},
-                 {"Paste1", "&Paste", QKeySequence::Paste, EditCommand::Paste},
-                 {"Delete1", "&Delete", QKeySequence::Delete, EditCommand::Delete}};
-    for (const auto& item : items) {
+    for (const auto& item : EditItems) {
         const EditCommand command = item.Command;
         QObject::connect(AddItem(menu, item.Name, item.Text, item.Keys), &QAction::triggered,
                          window, [window, command] { EditFocusedWidget(window, command); });
