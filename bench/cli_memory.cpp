@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "engine/tidal_stepper.h"
 #include "heavy_case.h"
 #include "project/collect_inputs.h"
 #include "project/project_file.h"
@@ -56,13 +56,13 @@ int main() {
         brenvale::WriteProjectFile(file, project);
         double seconds = 0;
         const long kilobytes = PeakResidentKilobytes(file, seconds);
-        const long rows = std::lround(std::stod(endTime) / 0.01) + 1;
+        const long long rows = brenvale::RoutingStepCount(project.Data) + 1;
         if (kilobytes < 0) {
-            std::printf("%ld rows: the run failed\n", rows);
+            std::printf("%lld rows: the run failed\n", rows);
             result = 1;
             continue;
         }
-        std::printf("%7ld rows: peak resident memory %.1f MB (%.1f s)\n", rows, kilobytes / 1024.0,
+        std::printf("%7lld rows: peak resident memory %.1f MB (%.1f s)\n", rows, kilobytes / 1024.0,
                     seconds);
         if (kilobytes > 30 * 1024) {
             std::printf("  above the 30 MB limit\n");

@@ -112,7 +112,7 @@ class TCsvOutput {
     static constexpr size_t PartBytes = 1 << 20;
 
     void Flush() {
-        if (file_ != nullptr && error_.empty()) {
+        if (file_ != nullptr) {  // null after the first failure
             try {
                 file_->Write(buffer_);
             } catch (const std::exception& e) {

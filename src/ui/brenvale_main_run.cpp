@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -119,14 +118,12 @@ bool TBrenvaleMain::RunOnWorker(TRunJob& job) {
     runLinesShown_ = 0;
     SetRunning(true);
     TBusyCursor busy;
-    QEventLoop loop;
-    connect(&job, &TRunJob::Finished, &loop, &QEventLoop::quit);
-    QTimer batches;
-    connect(&batches, &QTimer::timeout, this, [this, &job] { TakeReportLines(job); });
-    batches.start(BatchMilliseconds);
-    QTimer::singleShot(ProgressDelayMilliseconds, &loop, [this] { ShowRunProgress(true); });
-    job.Start();
-    loop.exec();
+    QTimer progressDelay;
+    progressDelay.setSingleShot(true);
+    connect(&progressDelay, &QTimer::timeout, this, [this] { ShowRunProgress(true); });
+    progressDelay.start(ProgressDelayMilliseconds);
+    RunWhileResponsive([&job] { job.Work(); }, [this, &job] { TakeReportLines(job); },
+                       BatchMilliseconds);
     TakeReportLines(job);
     SetRunning(false);
     runJob_ = nullptr;

@@ -1,23 +1,29 @@
 #include "ui/run_job.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <exception>
+#include <thread>
 
 namespace brenvale {
 
-TRunJob::TRunJob(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                 QObject* parent)
-    : QObject(parent), inputs_(inputs), data_(data), info_(info) {}
-
-TRunJob::~TRunJob() {
-    cancel_ = true;
-    if (worker_.joinable()) {
-        worker_.join();
-    }
+void RunWhileResponsive(const std::function<void()>& work, const std::function<void()>& tick,
+                        int tickMilliseconds) {
+    QEventLoop loop;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &loop, tick);
+    ticks.start(tickMilliseconds);
+    std::thread worker([&] {
+        work();
+        // Queued: the loop quits from its own thread, even when work ends before it runs.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
 }
 
-void TRunJob::Start() {
-    worker_ = std::thread([this] { Work(); });
-}
+TRunJob::TRunJob(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info)
+    : inputs_(inputs), data_(data), info_(info) {}
 
 std::vector<std::string> TRunJob::TakeLines() {
     std::vector<std::string> lines;
@@ -52,8 +58,6 @@ void TRunJob::Work() {
     } catch (const std::exception& e) {
         error_ = e.what();
     }
-    QMetaObject::invokeMethod(
-        this, [this] { emit Finished(); }, Qt::QueuedConnection);
 }
 
 }  // namespace brenvale

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -12,19 +11,22 @@
 
 namespace brenvale {
 
-// A run of the main window on a worker thread, so the window stays responsive: the report's
-// lines gathered for the window to take in batches, the rows kept for the result CSV and the
-// summary of the run, the progress, and a cancel flag. The run reads only its own copy of the
-// collected project.
-class TRunJob : public QObject {
-    Q_OBJECT
+// Runs work on a worker thread while the calling (window's) thread goes on with its events,
+// calling tick every tickMilliseconds meanwhile; returns once work has ended. Work must not
+// throw.
+void RunWhileResponsive(const std::function<void()>& work, const std::function<void()>& tick,
+                        int tickMilliseconds);
 
+// A run of the main window made on a worker thread (Work), so the window stays responsive: the
+// report's lines gathered for the window to take in batches, the rows kept for the result CSV
+// and the summary of the run, the progress, and a cancel flag. The run reads only its own copy
+// of the collected project.
+class TRunJob {
   public:
-    TRunJob(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-            QObject* parent = nullptr);
-    ~TRunJob() override;  // waits for the worker
+    TRunJob(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info);
 
-    void Start();
+    // The run, on the worker thread; its error is kept, never thrown.
+    void Work();
     // Stops the run before its next row.
     void Cancel() { cancel_ = true; }
 
@@ -33,7 +35,7 @@ class TRunJob : public QObject {
     long long RowsDone() const { return rowsDone_; }
     long long RowsTotal() const { return rowsTotal_; }
 
-    // Once Finished: how the run went, the error that ended it (empty: none) and its rows,
+    // Once Work has ended: how the run went, the error that ended it (empty: none) and its rows,
     // each with the number of its report line, which the Take calls move out (a long run has
     // many).
     const RunOutcome& Outcome() const { return outcome_; }
@@ -42,17 +44,10 @@ class TRunJob : public QObject {
     std::vector<ScourStepResult> TakeScourRows() { return std::move(scourRows_); }
     std::vector<long long> TakeRowLines() { return std::move(rowLines_); }
 
-  signals:
-    // The run ended, on the window's thread.
-    void Finished();
-
   private:
-    void Work();
-
     const ProjectInputs inputs_;
     const ProjectData data_;
     const ReportInfo info_;
-    std::thread worker_;
     std::atomic<bool> cancel_ = false;
     std::atomic<long long> rowsDone_ = 0;
     std::atomic<long long> rowsTotal_ = 0;
@@ -60,7 +55,7 @@ class TRunJob : public QObject {
     std::mutex linesLock_;
     std::vector<std::string> pending_;  // under linesLock_
 
-    // The worker's alone until Finished.
+    // The worker's alone until Work has ended.
     long long linesWritten_ = 0;
     RunOutcome outcome_;
     std::string error_;

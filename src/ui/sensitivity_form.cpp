@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,8 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
-#include <thread>
 
 #include "common/number_parse.h"
 #include "common/safe_file.h"
@@ -21,6 +18,7 @@
 #include "ui/brenvale_main.h"
 #include "ui/form_tools.h"
 #include "ui/help.h"
+#include "ui/run_job.h"
 #include "ui/table_preview.h"
 
 namespace brenvale {
@@ -159,25 +157,21 @@ void TSensitivityForm::RunButtonClick() {
     progress_->setValue(0);
     SweepResult result;
     std::string error;
-    QEventLoop loop;
-    std::thread worker([&] {
-        try {
-            result = RunSweep(project, request);
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    QTimer ticks;
-    connect(&ticks, &QTimer::timeout, this, [&] {
-        if (total > 0) {
-            progress_->setMaximum(static_cast<int>(total));
-            progress_->setValue(static_cast<int>(done));
-        }
-    });
-    ticks.start(100);
-    loop.exec();
-    worker.join();
+    RunWhileResponsive(
+        [&] {
+            try {
+                result = RunSweep(project, request);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+        },
+        [&] {
+            if (total > 0) {
+                progress_->setMaximum(static_cast<int>(total));
+                progress_->setValue(static_cast<int>(done));
+            }
+        },
+        100);
     running_ = false;
     run_->setEnabled(true);
     cancel_->setEnabled(false);
