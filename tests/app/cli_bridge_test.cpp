@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/safe_file.h"
+#include "support/folder_test.h"
 #include "support/river_models.h"
 #include "support/run_cli.h"
 #include "support/sample_inputs.h"
@@ -20,16 +21,13 @@ const std::string Models = test::RiverModels();
 using test::Cli;
 using test::CliResult;
 
-class TablesCommandTest : public ::testing::Test {
+class TablesCommandTest : public test::FolderTest {
   protected:
     void SetUp() override {
-        folder_ = test::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        FolderTest::SetUp();
         WriteFileSafely(File(), "3 2\r\n0 10\r\n10 0\r\n20 10\r\n5 12 8\r\n15 12 8\r\n");
     }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string File() const { return (folder_ / "v.brf").string(); }
-
-    fs::path folder_;
+    std::string File() const { return Path("v.brf"); }
 };
 
 const char* const Roadway = "0 10\n5 12\n15 12\n20 10\n";

@@ -11,6 +11,7 @@
 #include "common/safe_file.h"
 #include "common/words.h"
 #include "support/dxf_audit.h"
+#include "support/folder_test.h"
 #include "support/run_cli.h"
 #include "support/sample_inputs.h"
 #include "support/shell.h"
@@ -55,26 +56,17 @@ std::vector<std::pair<double, double>> FirstPolyline(const std::string& dxf) {
     return vertices;
 }
 
-class PlotCommandTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ = test::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string File(const std::string& name) const { return (folder_ / name).string(); }
-
-    fs::path folder_;
-};
+class PlotCommandTest : public test::FolderTest {};
 
 TEST_F(PlotCommandTest, HydrographVerticesAreTheReportsValues) {
     const std::string project = "examples/oyster-creek.brv";
     const CliResult result = Cli({"plot", "hydrograph", project, "--hscale", "10", "--vscale",
-                                  "1000", "--out", File("h.dxf")});
+                                  "1000", "--out", Path("h.dxf")});
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
-    const std::string dxf = ReadWholeFile(File("h.dxf"));
-    EXPECT_EQ(test::AuditDxf(File("h.dxf")), "ok");
+    const std::string dxf = ReadWholeFile(Path("h.dxf"));
+    EXPECT_EQ(test::AuditDxf(Path("h.dxf")), "ok");
 
     // The stream inflow of every report row, discharges times 10 / 1000.
     std::vector<std::pair<double, double>> expected;
@@ -109,12 +101,12 @@ TEST_F(PlotCommandTest, EveryKindInEveryFormat) {
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
         args.push_back("--out");
-        args.push_back(File(c.file));
+        args.push_back(Path(c.file));
         const CliResult result = Cli(args);
         EXPECT_EQ(result.code, 0) << c.file << ": " << result.err;
     }
     // PNG: 1600 x 1000 pixels, in the header's big-endian width and height.
-    const std::string png = ReadWholeFile(File("basin.png"));
+    const std::string png = ReadWholeFile(Path("basin.png"));
     ASSERT_GT(png.size(), 24u);
     const auto word = [&](size_t at) {
         return (static_cast<unsigned char>(png[at]) << 24) |
@@ -127,17 +119,17 @@ TEST_F(PlotCommandTest, EveryKindInEveryFormat) {
     EXPECT_EQ(word(20), 1000);
     EXPECT_EQ(Shell("/usr/bin/python3 -c \"import sys, xml.dom.minidom as m; "
                     "d = m.parse(sys.argv[1]); print(d.documentElement.tagName)\" " +
-                    File("bridge.svg")),
+                    Path("bridge.svg")),
               "svg\n");
-    const std::string info = Shell("pdfinfo " + File("levels.pdf"));
+    const std::string info = Shell("pdfinfo " + Path("levels.pdf"));
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;  // Letter, landscape
-    EXPECT_EQ(test::AuditDxf(File("scour.DXF")), "ok");
+    EXPECT_EQ(test::AuditDxf(Path("scour.DXF")), "ok");
 }
 
 TEST_F(PlotCommandTest, Failures) {
     const std::string project = "examples/oyster-creek.brv";
-    const std::string out = File("p.dxf");
+    const std::string out = Path("p.dxf");
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -147,11 +139,11 @@ TEST_F(PlotCommandTest, Failures) {
         {{"plot", "hydrograph", project, "--hscale", "abc", "--vscale", "1", "--out", out},
          1,
          "error: Input error\n"},
-        {{"plot", "levels", File("none.brv"), "--out", out},
+        {{"plot", "levels", Path("none.brv"), "--out", out},
          1,
-         "error: Cannot open file \"" + File("none.brv") + "\": No such file or directory\n"},
+         "error: Cannot open file \"" + Path("none.brv") + "\": No such file or directory\n"},
         {{"plot", "contours", project, "--out", out}, 2, ""},
-        {{"plot", "levels", project, "--out", File("p.txt")}, 2, ""},
+        {{"plot", "levels", project, "--out", Path("p.txt")}, 2, ""},
         {{"plot", "levels", project, "--hscale", "1", "--out", out}, 2, ""},
         {{"plot", "levels", project}, 2, ""},
     };

@@ -8,6 +8,7 @@
 
 #include "app/cli_commands.h"
 #include "engine/report_writer.h"
+#include "support/folder_test.h"
 #include "support/run_cli.h"
 #include "support/sample_inputs.h"
 #include "support/shell.h"
@@ -46,20 +47,13 @@ std::vector<std::vector<std::string>> ReportPages(const std::string& report) {
     return pages;
 }
 
-class RunPdfTest : public ::testing::Test {
+class RunPdfTest : public test::FolderTest {
   protected:
-    void SetUp() override {
-        folder_ = test::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string File(const std::string& name) const { return (folder_ / name).string(); }
     std::string Info(const std::string& pdf) const { return Shell("/usr/bin/pdfinfo " + pdf); }
     std::string PageText(const std::string& pdf, size_t page) const {
         const std::string n = std::to_string(page);
         return Shell("/usr/bin/pdftotext -raw -f " + n + " -l " + n + " " + pdf + " -");
     }
-
-    fs::path folder_;
 };
 
 // Every page holds its header and exactly the words of the report's lines between two
@@ -71,7 +65,7 @@ TEST_F(RunPdfTest, PagesHoldTheReportPageByPage) {
     } cases[] = {{false, "612 x 792 pts (letter)"}, {true, "792 x 612 pts (letter)"}};
     const std::string project = "examples/oyster-creek.brv";
     for (const auto& c : cases) {
-        const std::string pdf = File(c.scour ? "scour.pdf" : "routing.pdf");
+        const std::string pdf = Path(c.scour ? "scour.pdf" : "routing.pdf");
         std::vector<std::string> args = {"run",   "--timestamp", "12/15/2024 10:20:30",
                                          "--pdf", pdf,           project};
         if (c.scour) {
@@ -99,11 +93,11 @@ TEST_F(RunPdfTest, PagesHoldTheReportPageByPage) {
 }
 
 TEST_F(RunPdfTest, FailedRunWritesThePagesOfItsLinesAndExitsOne) {
-    const std::string project = File("midway.brv");
+    const std::string project = Path("midway.brv");
     std::ofstream(project, std::ios::binary)
         << "T\r\n1\r\n0\r\n1\r\n0.5\r\n-3\r\n0.5\r\n-5\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
            "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
-    const std::string pdf = File("midway.pdf");
+    const std::string pdf = Path("midway.pdf");
     const CliResult result = RunCli({"run", "--scour", "--timestamp", "T", "--pdf", pdf, project});
     EXPECT_EQ(result.code, 1);
     EXPECT_EQ(result.err, "error: Error in x^y with x negative and y not an integer\n");
@@ -113,15 +107,15 @@ TEST_F(RunPdfTest, FailedRunWritesThePagesOfItsLinesAndExitsOne) {
     EXPECT_NE(text.find("Time stamp: T"), std::string::npos) << text;
 
     // A run that fails before its report still writes the header page.
-    const std::string empty = File("empty.pdf");
-    const CliResult missing = RunCli({"run", "--pdf", empty, File("none.brv")});
+    const std::string empty = Path("empty.pdf");
+    const CliResult missing = RunCli({"run", "--pdf", empty, Path("none.brv")});
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(PagesOf(Info(empty)), 1);
 }
 
 TEST_F(RunPdfTest, UnwritablePdfIsAnErrorAfterTheReport) {
     const CliResult result = RunCli({"run", "--timestamp", "T", "--pdf",
-                                     File("missing/folder/x.pdf"), "examples/oyster-creek.brv"});
+                                     Path("missing/folder/x.pdf"), "examples/oyster-creek.brv"});
     EXPECT_EQ(result.code, 1);
     EXPECT_NE(result.out.find("Time stamp: T\n"), std::string::npos);
     EXPECT_EQ(result.err.rfind("error: ", 0), 0u) << result.err;

@@ -214,7 +214,8 @@ TEST(CliRunTest, CsvHoldsTheResultTableBesideTheReport) {
         test::ExpectGoldenFile(
             std::string("tests/data/reports/mill-inlet-metric") + (scour ? "-scour" : "") + ".txt",
             result.out);
-        const std::vector<std::string> csv = SplitLines(ReadWholeFile(csvFile));
+        const std::string text = ReadWholeFile(csvFile);
+        const std::vector<std::string> csv = SplitLines(text);
         ASSERT_GE(csv.size(), 2u);
         EXPECT_TRUE(csv[0].starts_with("Time (hrs),Tide EL. (m),Basin EL. (m),"));
         // A line per report row: the lines after the headings that start with a time.
@@ -226,8 +227,8 @@ TEST(CliRunTest, CsvHoldsTheResultTableBesideTheReport) {
         }
         EXPECT_EQ(csv.size() - 1, rows);
         EXPECT_TRUE(csv[1].starts_with("0,")) << csv[1];
-        EXPECT_EQ(ReadWholeFile(csvFile).back(), '\n');
-        EXPECT_EQ(ReadWholeFile(csvFile).find('\r'), std::string::npos);
+        EXPECT_EQ(text.back(), '\n');
+        EXPECT_EQ(text.find('\r'), std::string::npos);
     }
     // A failed run writes no CSV.
     const std::string missed = (folder / "missed.csv").string();

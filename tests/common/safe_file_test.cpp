@@ -21,6 +21,7 @@
 #include "common/file_calls.h"
 #include "common/file_stamp.h"
 #include "support/error_of.h"
+#include "support/folder_test.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
@@ -31,16 +32,12 @@ namespace fs = std::filesystem;
 using test::ErrorOf;
 
 // The system's file calls again when the test ends.
-class FileCallsTest : public ::testing::Test {
+class FileCallsTest : public test::FolderTest {
   protected:
-    void SetUp() override {
-        folder_ = test::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
     void TearDown() override {
         ActiveFileCalls() = SystemFileCalls();
-        fs::remove_all(folder_);
+        FolderTest::TearDown();
     }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
     // The names in the test's folder.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -50,8 +47,6 @@ class FileCallsTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path folder_;
 };
 
 void Write(const std::string& path, const std::string& bytes) {
@@ -226,9 +221,9 @@ TEST_F(FileCallsTest, ASaveInPartsIsPutInPlaceOnlyWhole) {
     writer.Commit();
     EXPECT_EQ(ReadWholeFile(file), "a,b\n1,2\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"results.csv"});
-    EXPECT_EQ(ErrorOf([&] { TSafeFileWriter none(Path("no/such/folder/x.csv")); }),
-              "Cannot write file \"" + Path("no/such/folder/x.csv") +
-                  "\": No such file or directory");
+    EXPECT_EQ(
+        ErrorOf([&] { TSafeFileWriter none(Path("no/such/folder/x.csv")); }),
+        "Cannot write file \"" + Path("no/such/folder/x.csv") + "\": No such file or directory");
 }
 
 // Saves killed at random moments (a crash, a power cut of the program) and two programs saving

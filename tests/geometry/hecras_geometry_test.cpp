@@ -13,6 +13,7 @@
 #include "common/text_tools.h"
 #include "geometry/hecras_import.h"
 #include "support/error_of.h"
+#include "support/folder_test.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
@@ -31,17 +32,15 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 // A copy of the one-bridge fixture in a folder of its own, for a test to spoil.
-class SpoiltModel : public ::testing::Test {
+class SpoiltModel : public test::FolderTest {
   protected:
     void SetUp() override {
-        folder_ = test::TestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        FolderTest::SetUp();
         for (const char* name : {"ONE.prj", "ONE.p01", "ONE.g01"}) {
             fs::copy_file(Fixtures + "one/" + name, folder_ / name);
         }
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
     void Edit(const std::string& name, const std::string& from, const std::string& to) {
         WriteFileSafely(Path(name), Replaced(ReadWholeFile(Path(name)), from, to));
     }
@@ -51,8 +50,6 @@ class SpoiltModel : public ::testing::Test {
             ImportBridgeTexts(geometry, BridgeWithoutChoice(geometry).value_or(1));
         });
     }
-
-    fs::path folder_;
 };
 
 TEST(HecRasGeometryTest, OneBridge) {

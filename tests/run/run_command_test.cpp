@@ -8,6 +8,7 @@
 
 #include "support/error_of.h"
 #include "support/example_project.h"
+#include "support/report_lines.h"
 
 namespace brenvale {
 namespace {
@@ -25,13 +26,6 @@ const Example Examples[] = {
     {"mill-inlet-metric", false},
     {"mill-inlet-metric", true},
 };
-
-std::vector<std::string> KeptReport(const Example& example) {
-    Project project = ExampleProject(example.name);
-    ReportWriter out;
-    RunCommand(project, example.scour, ReportInfo{}, out);
-    return out.Lines();
-}
 
 TEST(RunCommandTest, StreamedRunsWriteTheKeptReportAndCountTheirRows) {
     for (const Example& example : Examples) {
@@ -51,7 +45,8 @@ TEST(RunCommandTest, StreamedRunsWriteTheKeptReportAndCountTheirRows) {
         };
         RunOutcome outcome;
         RunCommand(project, example.scour, ReportInfo{}, hooks, outcome);
-        EXPECT_EQ(lines, KeptReport(example)) << example.name << " " << example.scour;
+        EXPECT_EQ(lines, test::KeptReport(ExampleProject(example.name), example.scour))
+            << example.name << " " << example.scour;
         EXPECT_FALSE(outcome.Cancelled);
         EXPECT_GT(rows, 100);
         EXPECT_EQ(outcome.Rows, rows);
@@ -63,7 +58,8 @@ TEST(RunCommandTest, StreamedRunsWriteTheKeptReportAndCountTheirRows) {
 
 TEST(RunCommandTest, ACancelledRunKeepsItsLinesAndSaysWhen) {
     for (const Example& example : {Examples[0], Examples[1]}) {
-        const std::vector<std::string> full = KeptReport(example);
+        const std::vector<std::string> full =
+            test::KeptReport(ExampleProject(example.name), example.scour);
         Project project = ExampleProject(example.name);
         std::atomic<bool> cancel{false};
         std::vector<std::string> lines;

@@ -5,6 +5,7 @@
 #include "common/words.h"
 #include "run/run_command.h"
 #include "support/example_project.h"
+#include "support/report_lines.h"
 
 namespace brenvale {
 namespace {
@@ -37,16 +38,6 @@ KeptRun RunKept(const char* example, bool scour) {
     return run;
 }
 
-// The report line that starts with the text.
-std::string LineStarting(const std::vector<std::string>& lines, const std::string& start) {
-    for (const std::string& line : lines) {
-        if (line.rfind(start, 0) == 0) {
-            return line;
-        }
-    }
-    return {};
-}
-
 std::string Number(const std::string& value) {
     return NthWord(value, 1);
 }
@@ -57,12 +48,12 @@ TEST(RunHighlightsTest, TheRoutingMaximaAreTheSummarysAndStandAtTheirRows) {
         RoutingHighlights(run.RoutingRows, UnitSystem::English);
     ASSERT_EQ(highlights.size(), 5u);
     // "Maximum Summary:" then inflow, bridge discharge, weir discharge, velocity.
-    const std::string summary = LineStarting(run.Lines, "Maximum Summary:");
+    const std::string summary = test::LineStarting(run.Lines, "Maximum Summary:");
     EXPECT_EQ(Number(highlights[1].Value), NthWord(summary, 4));
     EXPECT_EQ(Number(highlights[3].Value), NthWord(summary, 5));
     EXPECT_EQ(Number(highlights[2].Value), NthWord(summary, 6));
     EXPECT_EQ(Number(highlights[4].Value),
-              NthWord(LineStarting(run.Lines, "Maximum total outflow"), 6));
+              NthWord(test::LineStarting(run.Lines, "Maximum total outflow"), 6));
     EXPECT_EQ(highlights[1].Value.substr(highlights[1].Value.size() - 4), " cfs");
     for (const RunHighlight& highlight : highlights) {
         // The row's report line: its time, and the basin level's column for the first.
@@ -81,11 +72,12 @@ TEST(RunHighlightsTest, TheScourAndTheFinalInvertAreTheReports) {
         const KeptRun run = RunKept(example, true);
         const std::vector<RunHighlight> highlights = ScourHighlights(run.ScourRows, units);
         ASSERT_EQ(highlights.size(), 7u);
-        EXPECT_EQ(Number(highlights[5].Value), NthWord(LineStarting(run.Lines, "Maximum Scour"), 4))
+        EXPECT_EQ(Number(highlights[5].Value),
+                  NthWord(test::LineStarting(run.Lines, "Maximum Scour"), 4))
             << example;
         EXPECT_EQ(highlights[6].Row, static_cast<long long>(run.ScourRows.size()) - 1);
         EXPECT_EQ(Number(highlights[4].Value),
-                  NthWord(LineStarting(run.Lines, "Maximum total outflow"), 6));
+                  NthWord(test::LineStarting(run.Lines, "Maximum total outflow"), 6));
         EXPECT_EQ(highlights[5].Value.substr(highlights[5].Value.size() - 2),
                   units == UnitSystem::English ? "ft" : " m");
     }

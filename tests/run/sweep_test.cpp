@@ -12,6 +12,7 @@
 #include "run/run_command.h"
 #include "support/error_of.h"
 #include "support/example_project.h"
+#include "support/report_lines.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
@@ -96,18 +97,7 @@ Project SampleProject() {
 std::vector<std::string> SingleRunReport(Project project, bool scour,
                                          const std::function<void(ProjectInputs&)>& edit) {
     edit(project.Inputs);
-    ReportWriter out;
-    RunCommand(project, scour, ReportInfo{}, out);
-    return out.Lines();
-}
-
-std::string LineStartingWith(const std::vector<std::string>& lines, const std::string& start) {
-    for (const std::string& line : lines) {
-        if (line.starts_with(start)) {
-            return line;
-        }
-    }
-    return "";
+    return test::KeptReport(project, scour);
 }
 
 // The sweep row's maxima rounded as the report rounds its summary and its basin column. The
@@ -116,18 +106,18 @@ void ExpectTheReportsSummary(const SweepRow& row, const std::vector<std::string>
                              bool scour, int firstMaximum = 3) {
     ASSERT_TRUE(row.Ok) << row.Status;
     const SweepMaxima& m = row.Maxima;
-    const std::string maxima = LineStartingWith(report, "Maximum Summary:");
+    const std::string maxima = test::LineStarting(report, "Maximum Summary:");
     EXPECT_EQ(NthWord(maxima, firstMaximum), FormatNumber(10, 2, m.MaxBridgeDischarge));
     if (scour) {
         EXPECT_EQ(NthWord(maxima, firstMaximum + 1), FormatNumber(10, 3, m.MaxBridgeVelocity));
         EXPECT_EQ(NthWord(maxima, firstMaximum + 2), FormatNumber(10, 2, m.FinalInvert));
-        EXPECT_EQ(NthWord(LineStartingWith(report, "Maximum Scour"), 4),
+        EXPECT_EQ(NthWord(test::LineStarting(report, "Maximum Scour"), 4),
                   FormatNumber(10, 2, m.MaxScour));
     } else {
         EXPECT_EQ(NthWord(maxima, firstMaximum + 1), FormatNumber(10, 2, m.MaxWeirDischarge));
         EXPECT_EQ(NthWord(maxima, firstMaximum + 2), FormatNumber(10, 3, m.MaxBridgeVelocity));
     }
-    EXPECT_EQ(NthWord(LineStartingWith(report, "Maximum total outflow"), 6),
+    EXPECT_EQ(NthWord(test::LineStarting(report, "Maximum total outflow"), 6),
               FormatNumber(10, 2, m.MaxTotalOutflow));
     // The rows: every line from the headings' units line to the summary.
     double highest = -1e20;
@@ -213,7 +203,7 @@ TEST(SweepTest, TheInflowFactorScalesTheHydrograph) {
             }
         }
     });
-    EXPECT_EQ(NthWord(LineStartingWith(report, "Maximum Summary:"), 3), "3600.00");
+    EXPECT_EQ(NthWord(test::LineStarting(report, "Maximum Summary:"), 3), "3600.00");
     ExpectTheReportsSummary(result.Rows[0], report, false, 4);
 }
 

@@ -10,6 +10,7 @@
 #include "common/words.h"
 #include "project/collect_inputs.h"
 #include "scour/scour_report.h"
+#include "support/error_of.h"
 #include "support/sample_inputs.h"
 
 namespace brenvale {
@@ -231,12 +232,7 @@ TEST(ScourRunTest, ChecksBeforeWritingAndStopsAtAnOverflow) {
         c.edit(in);
         ProjectData data = Collected(in);
         ReportWriter out;
-        try {
-            RunScour(in, data, ReportInfo{}, out);
-            ADD_FAILURE() << c.message;
-        } catch (const BrenvaleError& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
+        EXPECT_EQ(test::ErrorOf([&] { RunScour(in, data, ReportInfo{}, out); }), c.message);
         if (c.lastLine == nullptr) {
             EXPECT_TRUE(out.Lines().empty()) << c.message;
         } else {

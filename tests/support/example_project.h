@@ -11,7 +11,7 @@ namespace brenvale::test {
 inline Project ExampleProject(const std::string& name) {
     Project project;
     NewProject(project);
-    ReadProjectFile("examples/" + name + ".brv", project);
+    ReadProjectFile(std::string(BRENVALE_SOURCE_DIR) + "/examples/" + name + ".brv", project);
     return project;
 }
 

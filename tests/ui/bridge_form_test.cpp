@@ -23,14 +23,6 @@ const Rows ExampleSection = {{"0", "9.5"},   {"30", "8.0"},   {"50", "4.0"},
 const Rows ExampleDeck = {
     {"40", "10.5", "7.5"}, {"60", "10.8", "7.8"}, {"140", "10.8", "7.8"}, {"160", "10.5", "7.5"}};
 
-QStringList MenuTexts(QMenu* menu) {
-    QStringList texts;
-    for (QAction* item : menu->actions()) {
-        texts.append(item->isSeparator() ? "-" : VisibleText(item->text()));
-    }
-    return texts;
-}
-
 TEST_F(BridgeFormTest, ShownModelessFromTheToolsMenuAndBothButtonsAsOneKeptWindow) {
     TBridgeForm& form = Form();
     EXPECT_TRUE(form.isVisible());
@@ -78,11 +70,7 @@ TEST_F(BridgeFormTest, ShownModelessFromTheToolsMenuAndBothButtonsAsOneKeptWindo
         EXPECT_EQ(model.data(model.index(499, 0), Qt::DisplayRole).toString(), "500");
     }
 
-    QStringList menus;
-    for (QAction* menu : form.menuBar()->actions()) {
-        menus.append(VisibleText(menu->text()));
-    }
-    EXPECT_EQ(menus, QStringList({"File", "Edit", "View", "Generate"}));
+    EXPECT_EQ(MenuTexts(form.menuBar()), QStringList({"File", "Edit", "View", "Generate"}));
     EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("File1")),
               QStringList({"New", "Open", "Save", "Save as", "-", "Import HECRAS", "-", "Exit"}));
     EXPECT_EQ(MenuTexts(form.findChild<QMenu*>("Generate1")),

@@ -37,7 +37,7 @@ class WindowFilesTest : public WindowTest {
 
     // The file text the core writes for an example after collecting it.
     static std::string CollectedText(const char* example) {
-        Project project = ReadExample(example);
+        Project project = test::ExampleProject(example);
         CollectInputs(project.Inputs, project.Data);
         return ProjectFileText(project);
     }
@@ -63,7 +63,7 @@ TEST_F(WindowFilesTest, OpenFillsTheWindowAndSaveAsWritesItBack) {
     dialogs_.SaveNames.push_back(Path("crossing"));
     Action("Saveas1")->trigger();
     ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
-    EXPECT_EQ(ReadText("crossing.brv"), CollectedText("oyster-creek.brv"));
+    EXPECT_EQ(ReadText("crossing.brv"), CollectedText("oyster-creek"));
     EXPECT_EQ(Window().windowTitle(), Path("crossing.brv"));
     EXPECT_EQ(Window().RecentFiles().Files(), QStringList({Path("crossing.brv"), oyster}));
 
@@ -95,7 +95,7 @@ TEST_F(WindowFilesTest, SaveAsKeepsANameWhoseFolderHoldsADot) {
     dialogs_.SaveNames.push_back(Path("v1.2/crossing"));
     Action("Saveas1")->trigger();
     EXPECT_TRUE(QFile::exists(Path("v1.2/crossing")));
-    EXPECT_EQ(ReadText("v1.2/crossing"), CollectedText("mill-inlet-metric.brv"));
+    EXPECT_EQ(ReadText("v1.2/crossing"), CollectedText("mill-inlet-metric"));
 }
 
 TEST_F(WindowFilesTest, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
@@ -230,7 +230,7 @@ TEST_F(WindowFilesTest, UnnamedProjectWithOnlyTableEditsClosesWithoutAQuestion) 
 }
 
 TEST_F(WindowFilesTest, UnnamedEditedProjectStaysOpenWhenTheSaveIsCancelled) {
-    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    TypeProject(test::ExampleProject("mill-inlet-metric"));
     dialogs_.SaveChoices = {Choice::Save};
     dialogs_.SaveNames.push_back(QString());
     EXPECT_FALSE(Window().close());

@@ -43,12 +43,8 @@ TEST_F(WindowPlotTest, DrawMenuGraphicTabAndToolBar) {
     auto* draw = Window().findChild<QMenu*>("Draw1");
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(VisibleText(draw->title()), "Draw");
-    QStringList items;
-    for (QAction* item : draw->actions()) {
-        items.append(VisibleText(item->text()));
-    }
-    EXPECT_EQ(items, QStringList({"Tidal Basin Rating Curve", "Bridge Opening Rating Curve",
-                                  "Plot Results"}));
+    EXPECT_EQ(MenuTexts(draw), QStringList({"Tidal Basin Rating Curve",
+                                            "Bridge Opening Rating Curve", "Plot Results"}));
     auto* pages = Window().findChild<QTabWidget*>("PageControl1");
     EXPECT_EQ(pages->tabText(pages->count() - 1), "Graphic");
     const char* buttons[][2] = {{"SpeedButton1", "Zoom In"}, {"SpeedButton2", "Zoom Out"},
@@ -63,7 +59,7 @@ TEST_F(WindowPlotTest, DrawMenuGraphicTabAndToolBar) {
 }
 
 TEST_F(WindowPlotTest, RatingCurveReadsOutTrueElevations) {
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     dialogs_.ModalScripts.push_back(EnterScales("100000", "1"));
     Action("idalBasinRatingCurve1")->trigger();
     ASSERT_TRUE(dialogs_.ErrorTexts().empty()) << dialogs_.ErrorTexts()[0].toStdString();
@@ -81,7 +77,7 @@ TEST_F(WindowPlotTest, RatingCurveReadsOutTrueElevations) {
 }
 
 TEST_F(WindowPlotTest, ResultPlotsNeedAReportAndExportEveryFormat) {
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     Action("Hydrograph1")->trigger();
     Action("ailwaterHeadwater1")->trigger();
     EXPECT_EQ(dialogs_.ErrorTexts(),

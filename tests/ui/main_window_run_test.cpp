@@ -17,7 +17,7 @@ class WindowRunTest : public WindowTest {
   protected:
     // The report the command-line path writes for the same project, time stamp line aside.
     static QStringList CliReport(const char* example, bool scour) {
-        Project project = ReadExample(example);
+        Project project = test::ExampleProject(example);
         ReportWriter writer;
         ReportInfo info;
         info.TimeStamp = "(any)";
@@ -37,22 +37,20 @@ class WindowRunTest : public WindowTest {
         lines.removeIf([](const QString& line) { return line.startsWith("Time stamp: "); });
         return lines;
     }
-
-    QTabWidget* Pages() { return Window().findChild<QTabWidget*>("PageControl1"); }
 };
 
 TEST_F(WindowRunTest, ATypedProjectReportsAsTheCommandLineDoes) {
     const struct {
         const char* example;
         bool scour;
-    } cases[] = {{"oyster-creek.brv", false},
-                 {"oyster-creek.brv", true},
-                 {"mill-inlet-metric.brv", false},
-                 {"mill-inlet-metric.brv", true}};
+    } cases[] = {{"oyster-creek", false},
+                 {"oyster-creek", true},
+                 {"mill-inlet-metric", false},
+                 {"mill-inlet-metric", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.example) + (c.scour ? " scour" : ""));
         Restart();
-        TypeProject(ReadExample(c.example));
+        TypeProject(test::ExampleProject(c.example));
         Action(c.scour ? "Run2Click" : "Run1Click")->trigger();
         ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
         const QStringList lines = OutputLines();
@@ -64,7 +62,7 @@ TEST_F(WindowRunTest, ATypedProjectReportsAsTheCommandLineDoes) {
 }
 
 TEST_F(WindowRunTest, BlankCoefficientsReceiveTheirDefaults) {
-    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    TypeProject(test::ExampleProject("mill-inlet-metric"));
     ASSERT_EQ(Field("CwEd")->text(), "");  // blank in the file
     TypeInto("CdEd", "0.7");
     TypeInto("CdEd", "");
@@ -80,7 +78,7 @@ TEST_F(WindowRunTest, BlankCoefficientsReceiveTheirDefaults) {
 // Collection fills the blank coefficients after the tide fields and before the tables, so a
 // failure in a table still shows them and a failure in a tide field does not.
 TEST_F(WindowRunTest, AFailedRunShowsTheDefaultsCollectionReached) {
-    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    TypeProject(test::ExampleProject("mill-inlet-metric"));
     Grid("StringGrid1")->Model().SetCellText(1, 2, "");
     Action("Run1Click")->trigger();
     EXPECT_EQ(dialogs_.ErrorTexts().back(), "Input Error: Drainage basin area data");
@@ -95,13 +93,13 @@ TEST_F(WindowRunTest, AFailedRunShowsTheDefaultsCollectionReached) {
 
 TEST_F(WindowRunTest, TheOrganisationComesFromTheSettings) {
     WriteText("brenvale.INI", "[Brenvale_Report]\nOrganisation=Harbour Works\n");
-    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    TypeProject(test::ExampleProject("mill-inlet-metric"));
     Action("Run1Click")->trigger();
     EXPECT_TRUE(OutputLines()[1].contains("Harbour Works"));
 }
 
 TEST_F(WindowRunTest, ARunThatCannotStartLeavesThePageAsItWas) {
-    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    TypeProject(test::ExampleProject("mill-inlet-metric"));
     Action("Run2Click")->trigger();
     const QString report = Output()->toPlainText();
     Pages()->setCurrentIndex(1);
@@ -123,7 +121,7 @@ TEST_F(WindowRunTest, ARunThatCannotStartLeavesThePageAsItWas) {
 }
 
 TEST_F(WindowRunTest, AFailedRunKeepsTheLinesWrittenSoFar) {
-    TypeProject(ReadExample("mill-inlet-metric.brv"));
+    TypeProject(test::ExampleProject("mill-inlet-metric"));
     Button("chkBridgeVc")->click();
     TypeInto("txtVcSoil", "abc");
     Action("Run2Click")->trigger();

@@ -220,7 +220,7 @@ TEST_F(ScreenshotTest, DISABLED_SaveThePlots) {
     const QString folder = qEnvironmentVariable("BRENVALE_SHOTS", QDir::tempPath());
     Window().resize(1100, 760);
     Window().show();
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     Action("Run1Click")->trigger();
     const struct {
         const char* action;

@@ -34,7 +34,7 @@ class SensitivityFormTest : public WindowTest {
 };
 
 TEST_F(SensitivityFormTest, EachRunOfTheSweepIsARowAndAPoint) {
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     TSensitivityForm* form = Form();
     Vary(form, "cd", "0.6", "0.8", "0.1");
     ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
@@ -42,7 +42,7 @@ TEST_F(SensitivityFormTest, EachRunOfTheSweepIsARowAndAPoint) {
     // The rows are the library's sweep of the same project, as its CSV writes them.
     SweepRequest request;
     request.Inputs = {{"cd", 0.6, 0.8, 0.1}};
-    const SweepResult expected = RunSweep(ReadExample("oyster-creek.brv"), request);
+    const SweepResult expected = RunSweep(test::ExampleProject("oyster-creek"), request);
     auto* table = form->findChild<QTableWidget*>("ResultsTable");
     ASSERT_EQ(table->rowCount(), 3);
     for (int row = 0; row < 3; ++row) {
@@ -64,7 +64,7 @@ TEST_F(SensitivityFormTest, EachRunOfTheSweepIsARowAndAPoint) {
 }
 
 TEST_F(SensitivityFormTest, ASweepItCannotMakeIsRefusedOverTheDialog) {
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     TSensitivityForm* form = Form();
     const struct {
         const char* name;

@@ -19,7 +19,7 @@ class TablePreviewsTest : public BridgeFormTest {
     // The window shown on the tab of the grid, so its preview is drawn.
     TTablePreview* ShownPreview(const char* grid, int tab) {
         Window().show();
-        Window().findChild<QTabWidget*>("PageControl1")->setCurrentIndex(tab);
+        Pages()->setCurrentIndex(tab);
         auto* preview = Window().findChild<TTablePreview*>(QString(grid) + "Preview");
         EXPECT_NE(preview, nullptr) << grid;
         return preview;

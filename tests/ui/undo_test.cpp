@@ -39,7 +39,6 @@ class UndoTest : public BridgeFormTest {
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
     }
-    QTabWidget* Pages() { return Window().findChild<QTabWidget*>("PageControl1"); }
 };
 
 TEST_F(UndoTest, EachTableChangeIsOneStepBackAndForth) {
@@ -82,10 +81,9 @@ TEST_F(UndoTest, EachTableChangeIsOneStepBackAndForth) {
 }
 
 TEST_F(UndoTest, DeleteRowAndCutComeBackWhole) {
-    Window().show();
-    QApplication::setActiveWindow(&Window());
+    ShowActive();
     TDataGrid* roadway = Grid("StringGrid4");
-    Window().findChild<QTabWidget*>("PageControl1")->setCurrentIndex(4);
+    Pages()->setCurrentIndex(4);
     roadway->SetRows({{"0", "10"}, {"5", "12"}, {"20", "10"}});
     roadway->setCurrentIndex(roadway->Model().index(1, 1));
     Button("Button12")->click();  // Delete Row

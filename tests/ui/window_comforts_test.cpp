@@ -21,19 +21,14 @@ namespace {
 
 class WindowComfortsTest : public BridgeFormTest {
   protected:
-    QTabWidget* Pages() { return Window().findChild<QTabWidget*>("PageControl1"); }
     QString CurrentPage() { return Pages()->currentWidget()->objectName(); }
     QLabel* StaleBar() { return Window().findChild<QLabel*>("ReportNotCurrent"); }
     void Run() { Action("Run1Click")->trigger(); }
-    void ShowActive() {
-        Window().show();
-        QApplication::setActiveWindow(&Window());
-    }
 };
 
 TEST_F(WindowComfortsTest, AFailedRunShowsTheInputItNames) {
     ShowActive();
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     const struct {
         const char* field;  // a field to spoil, or nullptr for a cell
         const char* grid;   // the grid of the cell
@@ -79,7 +74,7 @@ TEST_F(WindowComfortsTest, AFailedRunShowsTheInputItNames) {
 }
 
 TEST_F(WindowComfortsTest, TheReportOfAFailedRunIsMarkedNotCurrent) {
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     EXPECT_TRUE(StaleBar()->isHidden());
     Run();
     const QString report = Output()->toPlainText();
@@ -111,7 +106,7 @@ TEST_F(WindowComfortsTest, TheFlowOptionDisablesTheInputItDoesNotUse) {
     EXPECT_FALSE(Field("QEd")->isEnabled());
     EXPECT_TRUE(Grid("StringGrid3")->isEnabled());
     EXPECT_TRUE(Button("Button6")->isEnabled());
-    TypeProject(ReadExample("mill-inlet-metric.brv"));  // constant discharge
+    TypeProject(test::ExampleProject("mill-inlet-metric"));  // constant discharge
     EXPECT_TRUE(Field("QEd")->isEnabled());
     EXPECT_FALSE(Grid("StringGrid3")->isEnabled());
 }
@@ -133,7 +128,7 @@ TEST_F(WindowComfortsTest, AHintStandsWhileItsFieldHasTheFocus) {
 
 TEST_F(WindowComfortsTest, TheKeyboardMovesThroughTheReport) {
     ShowActive();
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     Run();
     QPlainTextEdit* output = Output();
     output->setFocus();
@@ -207,7 +202,6 @@ TEST_F(WindowComfortsTest, TheWindowsFitTheScreenAndTheColumnsItsWidth) {
     EXPECT_GT(basin->columnWidth(1) + basin->columnWidth(2), narrow + 150);
     EXPECT_EQ(basin->Model().data(basin->Model().index(0, 1), Qt::TextAlignmentRole).toInt(),
               int(Qt::AlignRight | Qt::AlignVCenter));
-
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QtTest/QTest>
 
 #include "project/project_file.h"
@@ -60,6 +62,17 @@ QAction* WindowTest::Action(const char* name) {
     auto* action = Window().findChild<QAction*>(name);
     EXPECT_NE(action, nullptr) << name;
     return action;
+}
+
+QTabWidget* WindowTest::Pages() {
+    auto* pages = Window().findChild<QTabWidget*>("PageControl1");
+    EXPECT_NE(pages, nullptr);
+    return pages;
+}
+
+void WindowTest::ShowActive() {
+    Window().show();
+    QApplication::setActiveWindow(&Window());
 }
 
 QPlainTextEdit* WindowTest::Output() {
@@ -128,13 +141,6 @@ QStringList WindowTest::OutputLines() {
     return Output()->toPlainText().split('\n');
 }
 
-Project ReadExample(const std::string& name) {
-    Project project;
-    NewProject(project);
-    ReadProjectFile(std::string(BRENVALE_SOURCE_DIR) + "/examples/" + name, project);
-    return project;
-}
-
 QString VisibleText(const QString& text) {
     QString visible;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -146,12 +152,12 @@ QString VisibleText(const QString& text) {
     return visible;
 }
 
-QStringList VisibleTexts(const QStringList& texts) {
-    QStringList visible;
-    for (const QString& text : texts) {
-        visible.append(VisibleText(text));
+QStringList MenuTexts(const QWidget* menu) {
+    QStringList texts;
+    for (const QAction* item : menu->actions()) {
+        texts.append(item->isSeparator() ? "-" : VisibleText(item->text()));
     }
-    return visible;
+    return texts;
 }
 
 }  // namespace brenvale

@@ -10,6 +10,7 @@
 #include "project/project.h"
 #include "recording_help.h"
 #include "scripted_dialogs.h"
+#include "support/example_project.h"
 #include "test_printers.h"
 #include "ui/brenvale_main.h"
 #include "ui/program_place.h"
@@ -47,6 +48,10 @@ class WindowTest : public ::testing::Test {
     QAbstractButton* Button(const char* name);
     QAction* Action(const char* name);
     QPlainTextEdit* Output();
+    // The window's tabs.
+    QTabWidget* Pages();
+    // The window shown and active, as the keyboard and the focus need it.
+    void ShowActive();
 
     // Replaces a field's text by keystrokes, as the user would (sets its modified mark).
     void TypeInto(const char* name, const QString& text);
@@ -69,9 +74,8 @@ class WindowTest : public ::testing::Test {
 // A menu or label text as the user reads it: without its Alt-key marks ("Save &as" reads
 // "Save as").
 QString VisibleText(const QString& text);
-QStringList VisibleTexts(const QStringList& texts);
 
-// A project file read into a project, as the command-line program reads it.
-Project ReadExample(const std::string& name);
+// The visible texts of a menu's or a menu bar's items, "-" for a separator.
+QStringList MenuTexts(const QWidget* menu);
 
 }  // namespace brenvale

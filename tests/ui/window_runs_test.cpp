@@ -47,7 +47,7 @@ class WindowRunsTest : public WindowTest {
 };
 
 TEST_F(WindowRunsTest, TheResultCsvHoldsTheReportsRowsUnrounded) {
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     EXPECT_FALSE(Action("ExportResultsCsv1")->isEnabled());
     for (const bool scour : {false, true}) {
         Action(scour ? "Run2Click" : "Run1Click")->trigger();
@@ -58,8 +58,7 @@ TEST_F(WindowRunsTest, TheResultCsvHoldsTheReportsRowsUnrounded) {
         const std::string csv = ReadText("results.csv");
         // A header and one line per report row; each row's time as the report prints it.
         const QStringList lines = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
-        Project project = ReadExample("oyster-creek.brv");
-        project.Data.ScourMode = scour;
+        Project project = test::ExampleProject("oyster-creek");
         CollectForRun(project, scour);
         EXPECT_EQ(lines[0].toStdString(), ResultCsvHeader(project.Data));
         std::vector<std::string> report;
@@ -83,7 +82,7 @@ TEST_F(WindowRunsTest, TheResultCsvHoldsTheReportsRowsUnrounded) {
 }
 
 TEST_F(WindowRunsTest, TheRunsMessagesStandUnderTheReportAndCountInTheStatusBar) {
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     Action("Run2Click")->trigger();  // the hydrograph ends before the run; rows unconverged
     ASSERT_TRUE(dialogs_.Messages.empty());
     ASSERT_EQ(Messages()->count(), 2);
@@ -101,7 +100,7 @@ TEST_F(WindowRunsTest, TheRunsMessagesStandUnderTheReportAndCountInTheStatusBar)
 
 TEST_F(WindowRunsTest, CancelKeepsTheLinesWrittenAndSaysWhere) {
     Window().show();
-    Project project = ReadExample("oyster-creek.brv");
+    Project project = test::ExampleProject("oyster-creek");
     project.Inputs.TimeStep = "0.0002";  // 240,000 rows: long enough to be cancelled
     TypeProject(project);
     bool progressShown = false;
@@ -133,7 +132,7 @@ TEST_F(WindowRunsTest, CancelKeepsTheLinesWrittenAndSaysWhere) {
 }
 
 TEST_F(WindowRunsTest, TheSummaryStripShowsTheMaximaAndLeadsToTheirRows) {
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     Action("Run1Click")->trigger();
     ASSERT_EQ(Strip()->Count(), 5);
     EXPECT_FALSE(Strip()->isHidden());
@@ -149,11 +148,10 @@ TEST_F(WindowRunsTest, TheSummaryStripShowsTheMaximaAndLeadsToTheirRows) {
     EXPECT_TRUE(Strip()->findChild<QLabel*>("SummaryMessages")->text().startsWith("1 run"));
 
     // A click selects the row of the maximum basin level in the report.
-    Window().findChild<QTabWidget*>("PageControl1")->setCurrentIndex(0);
+    Pages()->setCurrentIndex(0);
     Highlight(0)->click();
     const QString row = Output()->textCursor().selectedText();
-    EXPECT_TRUE(
-        Window().findChild<QTabWidget*>("PageControl1")->currentWidget()->isAncestorOf(Output()));
+    EXPECT_TRUE(Pages()->currentWidget()->isAncestorOf(Output()));
     EXPECT_EQ(row.section(' ', 0, 0, QString::SectionSkipEmpty) + " h",
               Highlight(0)->text().section('\n', 2, 2).mid(3));
     EXPECT_EQ(row.simplified().section(' ', 2, 2) + " ft",
@@ -164,7 +162,7 @@ TEST_F(WindowRunsTest, TheSummaryStripShowsTheMaximaAndLeadsToTheirRows) {
     EXPECT_TRUE(Strip()->isHidden());
     Restart();
     EXPECT_FALSE(Action("ResultsSummary1")->isChecked());
-    TypeProject(ReadExample("oyster-creek.brv"));
+    TypeProject(test::ExampleProject("oyster-creek"));
     Action("Run1Click")->trigger();
     EXPECT_TRUE(Strip()->isHidden());
     Action("ResultsSummary1")->trigger();
