@@ -214,12 +214,7 @@ TEST(RoutingRunTest, EqualNeighboursAndAnEndAtTheStartAreAllowed) {
 // A row whose values overflow ends the run with a message, keeping the rows before it.
 TEST(RoutingRunTest, AnOverflowingRowEndsTheRun) {
     ProjectInputs in = test::SampleInputs();
-    // An absurd tide: its low water drains the basin at a finite rate, its flood over the
-    // roadway (the weir's head to the power 1.5) overflows from 3.5 h on.
-    in.TideAmplitude = "1e308";
-    in.TidePeakTime = "6";
-    in.EndTime = "6";
-    in.StartHeadwater = "1";
+    test::MakeTideOverflow(in);
     ProjectData data = Collected(in);
     ReportWriter out;
     EXPECT_EQ(ErrorOf([&] { RunRouting(in, data, ReportInfo{}, out); }),

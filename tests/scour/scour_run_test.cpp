@@ -217,10 +217,7 @@ TEST(ScourRunTest, ChecksBeforeWritingAndStopsAtAnOverflow) {
          "Input Error: Ending time", nullptr},
         {[](ProjectInputs& in) { in.TidePeriod = "0"; }, "Input Error: Tide period", nullptr},
         {[](ProjectInputs& in) {
-             in.TideAmplitude = "1e308";
-             in.TidePeakTime = "6";
-             in.EndTime = "6";
-             in.StartHeadwater = "1";
+             test::MakeTideOverflow(in);
              in.OverrideVc = true;
              in.VcSoil = "2.5";
          },

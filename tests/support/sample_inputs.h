@@ -53,6 +53,15 @@ inline ProjectInputs UnbalancedInputs() {
     return in;
 }
 
+// An absurd tide: its low water drains the basin at a finite rate, its flood over the roadway
+// (the weir's head to the power 1.5) overflows from 3.5 h on.
+inline void MakeTideOverflow(ProjectInputs& in) {
+    in.TideAmplitude = "1e308";
+    in.TidePeakTime = "6";
+    in.EndTime = "6";
+    in.StartHeadwater = "1";
+}
+
 // A fresh folder of its own for one test.
 inline std::filesystem::path TestFolder(const std::string& name) {
     const std::filesystem::path folder =
