@@ -6,7 +6,6 @@
 
 #include "geometry/plane_geometry.h"
 #include "graphics/axes.h"
-#include "graphics/drawing_globals.h"
 #include "graphics/text.h"
 
 namespace brenvale {
@@ -43,8 +42,16 @@ void TDrawing::CopyLayerVisibility(const TDrawing& other) {
     layerVisible_ = other.layerVisible_;
 }
 
+std::uint32_t TDrawing::NewObjectID() {
+    if (!AutoNumber) {
+        return 0;
+    }
+    return ++lastObjectID_;
+}
+
 template <typename T>
 T& TDrawing::Append(std::unique_ptr<T> object) {
+    object->ID = NewObjectID();
     object->GrowExtents(*this);
     T& added = *object;
     objects_.push_back(std::move(object));
@@ -52,7 +59,10 @@ T& TDrawing::Append(std::unique_ptr<T> object) {
 }
 
 TGObject& TDrawing::AddObject(std::unique_ptr<TGObject> object) {
-    return Append(std::move(object));
+    object->GrowExtents(*this);
+    TGObject& added = *object;
+    objects_.push_back(std::move(object));
+    return added;
 }
 
 TLine& TDrawing::AddLine(int layer, bool useLayerColor, double x1, double y1, double x2, double y2,
@@ -87,16 +97,15 @@ void TDrawing::AddLeader(int layer, bool useLayerColor, double px, double py, do
 
 TText& TDrawing::AddText(const std::string& text, int layer, double x, double y, double height,
                          double angle, bool useLayerColor) {
-    const int onLayer = useLayerColor ? DrawingGlobals().TextLayer : layer;
-    return Append(
-        std::make_unique<TText>(*metrics_, x, y, text, height, angle, onLayer, useLayerColor));
+    const int onLayer = useLayerColor ? TextLayer : layer;
+    return Append(std::make_unique<TText>(*metrics_, x, y, text, height, angle, onLayer,
+                                          useLayerColor, hJust_, vJust_));
 }
 
 void TDrawing::AddJustifiedText(const std::string& text, int code, double x, double y,
                                 double height, double angle, int layer, bool useLayerColor) {
-    const TDrawingGlobals& globals = DrawingGlobals();
-    const int previousH = globals.CurrentHJust;
-    const int previousV = globals.CurrentVJust;
+    const int previousH = hJust_;
+    const int previousV = vJust_;
     struct Justification {
         int Code, H, V;
     };

@@ -2,8 +2,9 @@
 
 // A drawing: the ordered list of drawing objects that a view shows, prints and exports. Its
 // order matters: the state objects change the colour, pen and justification for the objects
-// after them. It keeps the extents of its objects, the visibility of its 256 layers and the
-// last colour, pen and justification given to it.
+// after them. It keeps the extents of its objects, the visibility of its 256 layers, the last
+// colour, pen and justification given to it and the identifiers of its objects, so that drawings
+// share nothing and can be built on any thread.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,9 @@ namespace brenvale {
 class TText;
 class THorizAxis;
 class TVertAxis;
+
+// The layer of the texts created with the layer-colour flag.
+inline constexpr int TextLayer = 61;
 
 class TDrawing {
   public:
@@ -51,6 +55,15 @@ class TDrawing {
     int CurrentPenStyle() const { return penStyle_; }
     int CurrentPenWidth() const { return penWidth_; }
     TColor CurrentColor() const { return color_; }
+    int CurrentHJust() const { return hJust_; }
+    int CurrentVJust() const { return vJust_; }
+
+    // While numbering is on (from the start), the objects the drawing creates and the copies made
+    // for it take the identifiers 1, 2, ... in the order they are made; while it is off they take
+    // 0. NewObjectID gives the next identifier (0 while off); LastObjectID the last one given.
+    bool AutoNumber = true;
+    std::uint32_t NewObjectID();
+    std::uint32_t LastObjectID() const { return lastObjectID_; }
 
     // Building operations: each creates the object and appends it.
     TLine& AddLine(int layer, bool useLayerColor, double x1, double y1, double x2, double y2,
@@ -79,7 +92,8 @@ class TDrawing {
                            double tick, double tickLength, double labelHeight, double titleHeight,
                            double yScale, int labelStyle, int layer, double labelFactor,
                            double labelOffset);
-    // Appends an object made elsewhere (a transformed copy), widening the extents by it.
+    // Appends an object made elsewhere (a transformed copy) under its own identifier, widening the
+    // extents by it.
     TGObject& AddObject(std::unique_ptr<TGObject> object);
     void SetColor(TColor color, int layer);
     // Appends a line style only when it differs from the current pen or force is set.
@@ -99,6 +113,7 @@ class TDrawing {
     TColor color_ = 0;
     int hJust_ = 0;
     int vJust_ = 0;
+    std::uint32_t lastObjectID_ = 0;
 };
 
 }  // namespace brenvale

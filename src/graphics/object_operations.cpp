@@ -21,18 +21,19 @@ constexpr double TwoPi = 2 * std::numbers::pi;
 
 // ---- New objects
 
-// A copy under a new identifier, numbered as a new object is.
+// A copy under the owner's next identifier.
 template <typename T>
-std::unique_ptr<T> NewCopy(const T& source) {
+std::unique_ptr<T> NewCopy(TDrawing& owner, const T& source) {
     auto copy = std::make_unique<T>(source);
-    copy->ID = 0;
-    InitObject(*copy, copy->Kind, copy->Layer);
+    copy->ID = owner.NewObjectID();
     return copy;
 }
 
-// Flags a derived object takes over from its source: a mirror of a hidden object stays hidden.
+// A new object derived from the source: the owner's next identifier, and the flags it takes over
+// from its source (a mirror of a hidden object stays hidden).
 template <typename T>
-std::unique_ptr<T> WithFlagsOf(const TGObject& source, std::unique_ptr<T> object) {
+std::unique_ptr<T> Derived(TDrawing& owner, const TGObject& source, std::unique_ptr<T> object) {
+    object->ID = owner.NewObjectID();
     object->UseLayerColor = source.UseLayerColor;
     object->UseLayerLinetype = source.UseLayerLinetype;
     object->Hidden = source.Hidden;
@@ -44,39 +45,42 @@ int LayerOfCopy(const TGObject& source, int newLayer) {
 }
 
 template <typename T>
-std::unique_ptr<T> CopyOnLayer(const T& source, int newLayer) {
-    auto copy = NewCopy(source);
+std::unique_ptr<T> CopyOnLayer(TDrawing& owner, const T& source, int newLayer) {
+    auto copy = NewCopy(owner, source);
     copy->Layer = LayerOfCopy(source, newLayer);
     return copy;
 }
 
-std::unique_ptr<TGObject> LineLike(const TGObject& source, int layer, const PlanePoint& a,
-                                   const PlanePoint& b) {
-    return WithFlagsOf(source, std::make_unique<TLine>(layer, source.UseLayerColor, a.X, a.Y, b.X,
-                                                       b.Y, source.UseLayerLinetype));
+std::unique_ptr<TGObject> LineLike(TDrawing& owner, const TGObject& source, int layer,
+                                   const PlanePoint& a, const PlanePoint& b) {
+    return Derived(owner, source,
+                   std::make_unique<TLine>(layer, source.UseLayerColor, a.X, a.Y, b.X, b.Y,
+                                           source.UseLayerLinetype));
 }
 
 // A polyline, or a line list for a line list, over new vertices; the constructor computes the
 // extents.
-std::unique_ptr<TGObject> PolylineLike(const TPolyLine& source, int layer, TVertList vertices) {
+std::unique_ptr<TGObject> PolylineLike(TDrawing& owner, const TPolyLine& source, int layer,
+                                       TVertList vertices) {
     if (source.Kind == okLineList) {
-        return WithFlagsOf(
-            source, std::make_unique<TLineList>(layer, source.UseLayerColor,
-                                                source.UseLayerLinetype, std::move(vertices)));
+        return Derived(owner, source,
+                       std::make_unique<TLineList>(layer, source.UseLayerColor,
+                                                   source.UseLayerLinetype, std::move(vertices)));
     }
-    return WithFlagsOf(
-        source, std::make_unique<TPolyLine>(layer, source.UseLayerColor, source.UseLayerLinetype,
-                                            std::move(vertices)));
+    return Derived(owner, source,
+                   std::make_unique<TPolyLine>(layer, source.UseLayerColor, source.UseLayerLinetype,
+                                               std::move(vertices)));
 }
 
 // An arrow from its tip and a point behind it on its axis: mapping those two points carries
 // the direction and the size through any mirror, rotation or scaling.
-std::unique_ptr<TGObject> ArrowLike(const TArrow& source, int layer, const PlanePoint& tip,
-                                    const PlanePoint& back) {
-    return WithFlagsOf(source, std::make_unique<TArrow>(layer, source.UseLayerColor, tip.X, tip.Y,
-                                                        Distance(back.X, back.Y, tip.X, tip.Y),
-                                                        Angle(back.X, back.Y, tip.X, tip.Y),
-                                                        source.UseLayerLinetype));
+std::unique_ptr<TGObject> ArrowLike(TDrawing& owner, const TArrow& source, int layer,
+                                    const PlanePoint& tip, const PlanePoint& back) {
+    return Derived(
+        owner, source,
+        std::make_unique<TArrow>(layer, source.UseLayerColor, tip.X, tip.Y,
+                                 Distance(back.X, back.Y, tip.X, tip.Y),
+                                 Angle(back.X, back.Y, tip.X, tip.Y), source.UseLayerLinetype));
 }
 
 PlanePoint ArrowBack(const TArrow& arrow) {
@@ -442,11 +446,12 @@ std::optional<PlanePoint> TGObject::SnapIntersection(double, double, double,
     return std::nullopt;
 }
 
-std::unique_ptr<TGObject> TGObject::CopyTransformed(TDrawing&, int newLayer, const PlanePoint&,
-                                                    double, double, double,
+std::unique_ptr<TGObject> TGObject::CopyTransformed(TDrawing& owner, int newLayer,
+                                                    const PlanePoint&, double, double, double,
                                                     const PlanePoint&) const {
     auto object = std::make_unique<TGObject>();
-    InitObject(*object, 0, LayerOfCopy(*this, newLayer));
+    object->Layer = LayerOfCopy(*this, newLayer);
+    object->ID = owner.NewObjectID();
     return object;
 }
 
@@ -460,9 +465,10 @@ std::unique_ptr<TGObject> TGObject::Clone(TDrawing&) const {
     return nullptr;
 }
 
-std::unique_ptr<TGObject> TGObject::Mirror(TDrawing&, int) const {
+std::unique_ptr<TGObject> TGObject::Mirror(TDrawing& owner, int) const {
     auto object = std::make_unique<TGObject>();
-    InitObject(*object, 0, Layer);
+    object->Layer = Layer;
+    object->ID = owner.NewObjectID();
     return object;
 }
 
@@ -490,33 +496,34 @@ std::optional<PlanePoint> TLine::SnapIntersection(double tol, double x, double y
     return IntersectionSnap(PiecesOf(*this), tol, {x, y}, other);
 }
 
-std::unique_ptr<TGObject> TLine::CopyTransformed(TDrawing&, int newLayer, const PlanePoint& base,
-                                                 double scaleX, double scaleY, double angleDeg,
+std::unique_ptr<TGObject> TLine::CopyTransformed(TDrawing& owner, int newLayer,
+                                                 const PlanePoint& base, double scaleX,
+                                                 double scaleY, double angleDeg,
                                                  const PlanePoint& move) const {
     const TMapping map{base, scaleX, scaleY, angleDeg, move};
-    return LineLike(*this, LayerOfCopy(*this, newLayer), map({X1, Y1}), map({X2, Y2}));
+    return LineLike(owner, *this, LayerOfCopy(*this, newLayer), map({X1, Y1}), map({X2, Y2}));
 }
 
 void TLine::MarkVertices(TCanvas& canvas, const TViewState& view) const {
     MarkPoints(canvas, view, {{X1, Y1}, {X2, Y2}});
 }
 
-std::unique_ptr<TGObject> TLine::ClipToRect(TDrawing&, double xMin, double yMin, double xMax,
+std::unique_ptr<TGObject> TLine::ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
                                             double yMax) const {
     const std::optional<PlaneSegment> part =
         ClipSegment({X1, Y1}, {X2, Y2}, TClipBox(xMin, yMin, xMax, yMax));
     if (!part) {
         return nullptr;
     }
-    return LineLike(*this, Layer, part->A, part->B);
+    return LineLike(owner, *this, Layer, part->A, part->B);
 }
 
-std::unique_ptr<TGObject> TLine::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TLine::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TLine::Mirror(TDrawing&, int axis) const {
-    return LineLike(*this, Layer, Mirrored({X1, Y1}, axis), Mirrored({X2, Y2}, axis));
+std::unique_ptr<TGObject> TLine::Mirror(TDrawing& owner, int axis) const {
+    return LineLike(owner, *this, Layer, Mirrored({X1, Y1}, axis), Mirrored({X2, Y2}, axis));
 }
 
 // ---- TPolyLine and TLineList
@@ -552,7 +559,7 @@ std::optional<PlanePoint> TPolyLine::SnapIntersection(double tol, double x, doub
     return IntersectionSnap(PiecesOf(*this), tol, {x, y}, other);
 }
 
-std::unique_ptr<TGObject> TPolyLine::CopyTransformed(TDrawing&, int newLayer,
+std::unique_ptr<TGObject> TPolyLine::CopyTransformed(TDrawing& owner, int newLayer,
                                                      const PlanePoint& base, double scaleX,
                                                      double scaleY, double angleDeg,
                                                      const PlanePoint& move) const {
@@ -568,7 +575,7 @@ std::unique_ptr<TGObject> TPolyLine::CopyTransformed(TDrawing&, int newLayer,
             vertices.SetVertex(k, vertex);
         }
     }
-    return PolylineLike(*this, LayerOfCopy(*this, newLayer), std::move(vertices));
+    return PolylineLike(owner, *this, LayerOfCopy(*this, newLayer), std::move(vertices));
 }
 
 void TPolyLine::MarkVertices(TCanvas& canvas, const TViewState& view) const {
@@ -579,8 +586,8 @@ void TPolyLine::MarkVertices(TCanvas& canvas, const TViewState& view) const {
     MarkPoints(canvas, view, points);
 }
 
-std::unique_ptr<TGObject> TPolyLine::ClipToRect(TDrawing&, double xMin, double yMin, double xMax,
-                                                double yMax) const {
+std::unique_ptr<TGObject> TPolyLine::ClipToRect(TDrawing& owner, double xMin, double yMin,
+                                                double xMax, double yMax) const {
     const TClipBox box(xMin, yMin, xMax, yMax);
     std::vector<TPiece> pieces;
     if (Kind == okLineList) {
@@ -603,29 +610,32 @@ std::unique_ptr<TGObject> TPolyLine::ClipToRect(TDrawing&, double xMin, double y
     if (inside.Count() == 0) {
         return nullptr;
     }
-    return WithFlagsOf(*this, std::make_unique<TLineList>(Layer, UseLayerColor, UseLayerLinetype,
-                                                          std::move(inside)));
+    return Derived(
+        owner, *this,
+        std::make_unique<TLineList>(Layer, UseLayerColor, UseLayerLinetype, std::move(inside)));
 }
 
-std::unique_ptr<TGObject> TPolyLine::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TPolyLine::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TPolyLine::Mirror(TDrawing&, int axis) const {
-    return PolylineLike(*this, Layer, brenvale::Mirror(Vertices, axis));
+std::unique_ptr<TGObject> TPolyLine::Mirror(TDrawing& owner, int axis) const {
+    return PolylineLike(owner, *this, Layer, brenvale::Mirror(Vertices, axis));
 }
 
-std::unique_ptr<TGObject> TLineList::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TLineList::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
 // ---- TArrow
 
-std::unique_ptr<TGObject> TArrow::CopyTransformed(TDrawing&, int newLayer, const PlanePoint& base,
-                                                  double scaleX, double scaleY, double angleDeg,
+std::unique_ptr<TGObject> TArrow::CopyTransformed(TDrawing& owner, int newLayer,
+                                                  const PlanePoint& base, double scaleX,
+                                                  double scaleY, double angleDeg,
                                                   const PlanePoint& move) const {
     const TMapping map{base, scaleX, scaleY, angleDeg, move};
-    return ArrowLike(*this, LayerOfCopy(*this, newLayer), map({X1, Y1}), map(ArrowBack(*this)));
+    return ArrowLike(owner, *this, LayerOfCopy(*this, newLayer), map({X1, Y1}),
+                     map(ArrowBack(*this)));
 }
 
 std::unique_ptr<TGObject> TArrow::ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
@@ -636,79 +646,81 @@ std::unique_ptr<TGObject> TArrow::ClipToRect(TDrawing& owner, double xMin, doubl
     return Clone(owner);
 }
 
-std::unique_ptr<TGObject> TArrow::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TArrow::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TArrow::Mirror(TDrawing&, int axis) const {
-    return ArrowLike(*this, Layer, Mirrored({X1, Y1}, axis), Mirrored(ArrowBack(*this), axis));
+std::unique_ptr<TGObject> TArrow::Mirror(TDrawing& owner, int axis) const {
+    return ArrowLike(owner, *this, Layer, Mirrored({X1, Y1}, axis),
+                     Mirrored(ArrowBack(*this), axis));
 }
 
 // ---- State objects: every operation gives a plain copy
 
-std::unique_ptr<TGObject> TColorObj::CopyTransformed(TDrawing&, int newLayer, const PlanePoint&,
-                                                     double, double, double,
+std::unique_ptr<TGObject> TColorObj::CopyTransformed(TDrawing& owner, int newLayer,
+                                                     const PlanePoint&, double, double, double,
                                                      const PlanePoint&) const {
-    return CopyOnLayer(*this, newLayer);
+    return CopyOnLayer(owner, *this, newLayer);
 }
 
-std::unique_ptr<TGObject> TColorObj::ClipToRect(TDrawing&, double, double, double, double) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TColorObj::ClipToRect(TDrawing& owner, double, double, double,
+                                                double) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TColorObj::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TColorObj::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TColorObj::Mirror(TDrawing&, int) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TColorObj::Mirror(TDrawing& owner, int) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TLineStyle::CopyTransformed(TDrawing&, int newLayer, const PlanePoint&,
-                                                      double, double, double,
+std::unique_ptr<TGObject> TLineStyle::CopyTransformed(TDrawing& owner, int newLayer,
+                                                      const PlanePoint&, double, double, double,
                                                       const PlanePoint&) const {
-    return CopyOnLayer(*this, newLayer);
+    return CopyOnLayer(owner, *this, newLayer);
 }
 
-std::unique_ptr<TGObject> TLineStyle::ClipToRect(TDrawing&, double, double, double, double) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TLineStyle::ClipToRect(TDrawing& owner, double, double, double,
+                                                 double) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TLineStyle::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TLineStyle::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TLineStyle::Mirror(TDrawing&, int) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TLineStyle::Mirror(TDrawing& owner, int) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TTextJustify::CopyTransformed(TDrawing&, int newLayer, const PlanePoint&,
-                                                        double, double, double,
+std::unique_ptr<TGObject> TTextJustify::CopyTransformed(TDrawing& owner, int newLayer,
+                                                        const PlanePoint&, double, double, double,
                                                         const PlanePoint&) const {
-    return CopyOnLayer(*this, newLayer);
+    return CopyOnLayer(owner, *this, newLayer);
 }
 
-std::unique_ptr<TGObject> TTextJustify::ClipToRect(TDrawing&, double, double, double,
+std::unique_ptr<TGObject> TTextJustify::ClipToRect(TDrawing& owner, double, double, double,
                                                    double) const {
-    return NewCopy(*this);
+    return NewCopy(owner, *this);
 }
 
-// A copy made without the constructor leaves the current justification alone until the copy is
-// drawn.
-std::unique_ptr<TGObject> TTextJustify::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TTextJustify::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TTextJustify::Mirror(TDrawing&, int) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TTextJustify::Mirror(TDrawing& owner, int) const {
+    return NewCopy(owner, *this);
 }
 
 // ---- TText
 
-std::unique_ptr<TGObject> TText::CopyTransformed(TDrawing&, int newLayer, const PlanePoint& base,
-                                                 double scaleX, double scaleY, double angleDeg,
+std::unique_ptr<TGObject> TText::CopyTransformed(TDrawing& owner, int newLayer,
+                                                 const PlanePoint& base, double scaleX,
+                                                 double scaleY, double angleDeg,
                                                  const PlanePoint& move) const {
-    auto copy = CopyOnLayer(*this, newLayer);
+    auto copy = CopyOnLayer(owner, *this, newLayer);
     const PlanePoint at = TMapping{base, scaleX, scaleY, angleDeg, move}({X1, Y1});
     copy->X1 = at.X;
     copy->Y1 = at.Y;
@@ -732,12 +744,12 @@ std::unique_ptr<TGObject> TText::ClipToRect(TDrawing& owner, double xMin, double
     return Clone(owner);
 }
 
-std::unique_ptr<TGObject> TText::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TText::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
-std::unique_ptr<TGObject> TText::Mirror(TDrawing&, int axis) const {
-    auto copy = NewCopy(*this);
+std::unique_ptr<TGObject> TText::Mirror(TDrawing& owner, int axis) const {
+    auto copy = NewCopy(owner, *this);
     const PlanePoint at = Mirrored({X1, Y1}, axis);
     copy->X1 = at.X;
     copy->Y1 = at.Y;
@@ -747,8 +759,8 @@ std::unique_ptr<TGObject> TText::Mirror(TDrawing&, int axis) const {
 
 // ---- The axes
 
-std::unique_ptr<TGObject> THorizAxis::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> THorizAxis::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
 std::unique_ptr<TGObject> THorizAxis::ClipToRect(TDrawing& owner, double xMin, double yMin,
@@ -756,8 +768,8 @@ std::unique_ptr<TGObject> THorizAxis::ClipToRect(TDrawing& owner, double xMin, d
     return ClipAxis(*this, owner, xMin, yMin, xMax, yMax);
 }
 
-std::unique_ptr<TGObject> TVertAxis::Clone(TDrawing&) const {
-    return NewCopy(*this);
+std::unique_ptr<TGObject> TVertAxis::Clone(TDrawing& owner) const {
+    return NewCopy(owner, *this);
 }
 
 std::unique_ptr<TGObject> TVertAxis::ClipToRect(TDrawing& owner, double xMin, double yMin,

@@ -11,7 +11,6 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/polyline.h"
 #include "graphics/drawing.h"
-#include "graphics/drawing_globals.h"
 #include "graphics/dxf_groups.h"
 #include "graphics/layers.h"
 #include "graphics/render_tools.h"
@@ -139,11 +138,6 @@ PlanePoint TransformedPoint(const TObjectTransform& t, double x, double y) {
 void InitObject(TGObject& object, int kind, int layer) {
     object.Kind = kind;
     object.Layer = layer;
-    TDrawingGlobals& globals = DrawingGlobals();
-    if (globals.AutoNumber) {
-        ++globals.NextObjectID;
-        object.ID = globals.NextObjectID;
-    }
 }
 
 std::string KindName(int kind) {
@@ -661,23 +655,21 @@ void TLineStyle::WriteDxfTo(TDxfContext& dc) const {
 TTextJustify::TTextJustify(int hJust, int vJust, int layer) : HJust(hJust), VJust(vJust) {
     InitObject(*this, okTextJustify, layer);
     AlwaysApply = true;
-    DrawingGlobals().CurrentHJust = hJust;
-    DrawingGlobals().CurrentVJust = vJust;
 }
 
-// Sets the justification whatever the target, so that texts after it read it.
-void TTextJustify::Draw(TRenderContext&) {
-    DrawingGlobals().CurrentHJust = HJust;
-    DrawingGlobals().CurrentVJust = VJust;
+// Sets the justification whatever the target, for the objects after it.
+void TTextJustify::Draw(TRenderContext& rc) {
+    rc.HJust = HJust;
+    rc.VJust = VJust;
 }
 
 std::unique_ptr<TGObject> TTextJustify::TurnedCopy(const TObjectTransform&) const {
     return std::make_unique<TTextJustify>(*this);
 }
 
-void TTextJustify::WriteDxfTo(TDxfContext&) const {
-    DrawingGlobals().CurrentHJust = HJust;
-    DrawingGlobals().CurrentVJust = VJust;
+void TTextJustify::WriteDxfTo(TDxfContext& dc) const {
+    dc.HJust = HJust;
+    dc.VJust = VJust;
 }
 
 }  // namespace brenvale

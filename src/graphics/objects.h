@@ -40,23 +40,27 @@ enum ObjectKind {
 // The name of a kind number 1..57 for info lines; empty outside.
 std::string KindName(int kind);
 
-// Sets the kind and layer of a new object and, while objects are numbered automatically, gives
-// it the next identifier.
+// Sets the kind and layer of a new object; its drawing gives it its identifier.
 void InitObject(TGObject& object, int kind, int layer);
 
 // What an object draws with: its drawing (layer visibility), the view's transform and state,
-// and the canvas.
+// the canvas, and the text justification the justification objects drawn so far set.
 struct TRenderContext {
     const TDrawing& Drawing;
     const TViewState& View;
     TCanvas& Canvas;
+    int HJust = 0;
+    int VJust = 0;
 };
 
-// What an object writes its DXF entity with.
+// What an object writes its DXF entity with, and the text justification the justification
+// objects written so far set.
 struct TDxfContext {
     std::ostream& Out;
     TDxfExportState& State;
     const TDrawing& Drawing;
+    int HJust = 0;
+    int VJust = 0;
 };
 
 // The transform of a copy: each point P becomes Move + Rotate(AngleDeg)(Scale x (P - Base)).

@@ -11,7 +11,6 @@
 #include "common/text_tools.h"
 #include "geometry/plane_geometry.h"
 #include "graphics/drawing.h"
-#include "graphics/drawing_globals.h"
 #include "graphics/dxf_groups.h"
 #include "graphics/layers.h"
 #include "graphics/render_tools.h"
@@ -152,7 +151,7 @@ double MeasuredTextLength(const TTextMetrics& metrics, std::string_view text, do
 }
 
 TText::TText(const TTextMetrics& metrics, double x, double y, const std::string& text,
-             double height, double angle, int layer, bool useLayerColor)
+             double height, double angle, int layer, bool useLayerColor, int hJust, int vJust)
     : TextValue(text) {
     X1 = x;
     Y1 = y;
@@ -160,10 +159,9 @@ TText::TText(const TTextMetrics& metrics, double x, double y, const std::string&
     WidthFactor = 0.75;  // a width factor of 0 is taken as 0.75
     TextAngle = angle < 0 ? angle + 360 : angle;
     InitObject(*this, okText, layer);
-    const TDrawingGlobals& globals = DrawingGlobals();
     UseLayerColor = useLayerColor;
-    HJust = globals.CurrentHJust;
-    VJust = globals.CurrentVJust;
+    HJust = hJust;
+    VJust = vJust;
     TextLength = MeasuredTextLength(metrics, TextValue, TextHeight);
     ComputeExtents();
 }

@@ -18,9 +18,9 @@ enum VerticalJustification { vjBase = 0, vjBottom = 1, vjMiddle = 2, vjTop = 3 }
 class TText : public TGObjectR {
   public:
     // A height below 0.001 becomes 0.2, a negative angle gets 360 added; the justification is
-    // the current one; the length is measured with the metrics at 12 points.
+    // the given one (the drawing's current); the length is measured with the metrics at 12 points.
     TText(const TTextMetrics& metrics, double x, double y, const std::string& text, double height,
-          double angle, int layer, bool useLayerColor);
+          double angle, int layer, bool useLayerColor, int hJust, int vJust);
 
     std::string TextValue;
     double TextHeight = 0;

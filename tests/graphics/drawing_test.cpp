@@ -3,7 +3,6 @@
 #include "graphics/axes.h"
 #include "graphics/bridge_drawing.h"
 #include "graphics/drawing.h"
-#include "graphics/drawing_globals.h"
 #include "graphics/text.h"
 
 namespace brenvale {
@@ -61,14 +60,17 @@ TEST(DrawingExtentsTest, LinesArrowsAndPolylinesWidenByTheirRules) {
     }
 }
 
-TEST(DrawingBuildingTest, NumbersObjectsAcrossDrawings) {
+TEST(DrawingBuildingTest, EachDrawingNumbersItsOwnObjects) {
     TDrawing first;
     TDrawing second;
-    const std::uint32_t a = first.AddLine(1, false, 0, 0, 1, 1, false).ID;
-    const std::uint32_t b = second.AddLine(1, false, 0, 0, 1, 1, false).ID;
-    const std::uint32_t c = first.AddArrow(1, false, 0, 0, 1, 0, false).ID;
-    EXPECT_EQ(b, a + 1);
-    EXPECT_EQ(c, a + 2);
+    EXPECT_EQ(first.AddLine(1, false, 0, 0, 1, 1, false).ID, 1u);
+    EXPECT_EQ(second.AddLine(1, false, 0, 0, 1, 1, false).ID, 1u);
+    EXPECT_EQ(first.AddArrow(1, false, 0, 0, 1, 0, false).ID, 2u);
+    first.AutoNumber = false;
+    EXPECT_EQ(first.AddText("A", 1, 0, 0, 1, 0, false).ID, 0u);
+    first.AutoNumber = true;
+    EXPECT_EQ(first.AddLine(1, false, 0, 0, 1, 1, false).ID, 3u);
+    EXPECT_EQ(first.LastObjectID(), 3u);
 }
 
 TEST(DrawingBuildingTest, StateObjectsAndTexts) {
@@ -91,8 +93,8 @@ TEST(DrawingBuildingTest, StateObjectsAndTexts) {
     const auto& text = static_cast<const TText&>(*d.Objects()[before + 1]);
     EXPECT_EQ(text.HJust, hjCenter);
     EXPECT_EQ(text.VJust, vjMiddle);
-    EXPECT_EQ(DrawingGlobals().CurrentHJust, 0);
-    EXPECT_EQ(DrawingGlobals().CurrentVJust, 0);
+    EXPECT_EQ(d.CurrentHJust(), hjLeft);
+    EXPECT_EQ(d.CurrentVJust(), vjBase);
     // An unknown code adds no justification before the text, only the restoring one.
     d.AddJustifiedText("D", 7, 0, 0, 1, 0, 1, false);
     EXPECT_EQ(d.Count(), before + 5);

@@ -7,7 +7,6 @@
 
 #include "common/safe_file.h"
 #include "graphics/bridge_drawing.h"
-#include "graphics/drawing_globals.h"
 #include "graphics/dxf_export.h"
 #include "graphics/text.h"
 #include "support/dxf_audit.h"
@@ -92,8 +91,6 @@ TEST(DxfExportTest, PolylinesTextsAndArrows) {
               " 11|1.000000\n 21|3.167000\n 12|1.000000\n 22|2.833000\n 13|1.000000\n"
               " 23|2.833000\n");
 
-    DrawingGlobals().CurrentHJust = 0;
-    DrawingGlobals().CurrentVJust = 0;
     TDrawing texts;
     const TText& text = texts.AddText("45\u00B0", 1, 2, 3, 1, 0, true);
     const std::string entities = Groups(EntitiesOf(DxfOf(texts)));

@@ -7,7 +7,6 @@
 
 #include "graphics/axes.h"
 #include "graphics/drawing.h"
-#include "graphics/drawing_globals.h"
 #include "graphics/text.h"
 #include "support/recording_canvas.h"
 
@@ -15,16 +14,6 @@ namespace brenvale {
 namespace {
 
 using test::TRecordingCanvas;
-
-// Puts back the process-wide text justification that the justification objects change.
-struct TJustificationKept {
-    int H = DrawingGlobals().CurrentHJust;
-    int V = DrawingGlobals().CurrentVJust;
-    ~TJustificationKept() {
-        DrawingGlobals().CurrentHJust = H;
-        DrawingGlobals().CurrentVJust = V;
-    }
-};
 
 // The object as its class, null when it is of another.
 template <typename T>
@@ -69,7 +58,6 @@ TVertList Square() {
 }
 
 TEST(ObjectCopyTest, EveryKindCopiesItsFieldsUnderANewIdentifierAndIsAppendedNowhere) {
-    const TJustificationKept kept;
     TDrawing d;
     d.SetLayerVisible(2, true);
     TLine& line = d.AddLine(1, true, 1, 2, 3, 4, true);
@@ -94,7 +82,7 @@ TEST(ObjectCopyTest, EveryKindCopiesItsFieldsUnderANewIdentifierAndIsAppendedNow
     }
     for (const TGObject* source : all) {
         SCOPED_TRACE(KindName(source->Kind));
-        const std::uint32_t next = DrawingGlobals().NextObjectID + 1;
+        const std::uint32_t next = d.LastObjectID() + 1;
         const std::unique_ptr<TGObject> copy = source->Clone(d);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(typeid(*copy), typeid(*source));
@@ -126,18 +114,16 @@ TEST(ObjectCopyTest, EveryKindCopiesItsFieldsUnderANewIdentifierAndIsAppendedNow
 TEST(ObjectCopyTest, CopiesTakeNoIdentifierWhileNumberingIsOff) {
     TDrawing d;
     const TLine& line = d.AddLine(1, false, 0, 0, 1, 1, false);
-    DrawingGlobals().AutoNumber = false;
-    const std::uint32_t counter = DrawingGlobals().NextObjectID;
+    d.AutoNumber = false;
     const std::unique_ptr<TGObject> copy = line.Clone(d);
     const std::unique_ptr<TGObject> mirror = line.Mirror(d, 1);
-    DrawingGlobals().AutoNumber = true;
+    d.AutoNumber = true;
     EXPECT_EQ(copy->ID, 0u);
     EXPECT_EQ(mirror->ID, 0u);
-    EXPECT_EQ(DrawingGlobals().NextObjectID, counter);
+    EXPECT_EQ(d.LastObjectID(), line.ID);
 }
 
 TEST(ObjectMirrorTest, NegatesYInAxisOneAndXOtherwise) {
-    const TJustificationKept kept;
     TDrawing d;
     const TLine& line = d.AddLine(1, false, 1, 2, 3, -4, false);
     for (const auto& [axis, x1, y1, x2, y2] :
@@ -342,7 +328,6 @@ TEST(ObjectClipTest, PolylinesGiveLineListsOfTheirInsideParts) {
 }
 
 TEST(ObjectClipTest, TextArrowsAxesAndStateObjectsByTheirReferencePoints) {
-    const TJustificationKept kept;
     TDrawing d;
     const TText& text = d.AddText("Abutment", 1, 2, 2, 0.5, 0, false);
     EXPECT_NE(As<TText>(text.ClipToRect(d, 0, 0, 3, 3)), nullptr);

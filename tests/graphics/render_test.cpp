@@ -2,7 +2,6 @@
 
 #include "graphics/axes.h"
 #include "graphics/drawing.h"
-#include "graphics/drawing_globals.h"
 #include "graphics/text.h"
 #include "graphics/view_commands.h"
 #include "support/recording_canvas.h"
@@ -111,12 +110,10 @@ TEST(RenderTest, WidePatternedPensAreDashedByWalkingThePattern) {
 }
 
 TEST(RenderTest, TextIsPlacedByItsJustification) {
-    DrawingGlobals().CurrentHJust = hjCenter;
-    DrawingGlobals().CurrentVJust = vjMiddle;
     TDrawing d;
+    d.SetJustify(hjCenter, vjMiddle, 1);
     TText& text = d.AddText("Label", 1, 100, 50, 10, 0, false);
-    DrawingGlobals().CurrentHJust = 0;
-    DrawingGlobals().CurrentVJust = 0;
+    d.SetJustify(hjLeft, vjBase, 1);
     TText& tiny = d.AddText("x", 1, 20, 20, 1, 0, false);
     const TRecordingCanvas canvas = Render(d);
     // Ten pixels high: the drawn height is the text height, its origin at the middle left.
