@@ -2,8 +2,11 @@
 # Installs the Debian packages Brenvale needs to build and test, when any is missing: directly
 # when run as root, otherwise through sudo. Says what it installs.
 set -euo pipefail
+# The cross compiler, qemu-user and googletest's sources build and run the golden tests for
+# arm64 (scripts/arm64-golden.sh); clang-format checks the layout of the sources.
 packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
-          fonts-liberation2 xvfb xauth python3-ezdxf poppler-utils clang libclang-rt-dev llvm)
+          fonts-liberation2 xvfb xauth python3-ezdxf poppler-utils clang libclang-rt-dev llvm
+          clang-format g++-aarch64-linux-gnu qemu-user googletest)
 
 # Runs a command as root: itself when this script runs as root, else through sudo.
 as_root() {
