@@ -1,7 +1,9 @@
 #include "engine/hydraulics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "common/error.h"
@@ -93,14 +95,61 @@ double ComputeWeirFlow(const RunTables& tables, double headwater, double tailwat
     if (levels.Upper <= weir.LowestCrest) {
         return 0;
     }
+    const double cwWidth = tables.Cw * weir.SliceWidth;
+    // The slices under the tailwater all have the same head, so the same flow.
+    double submerged = 0;
+    bool submergedKnown = false;
     double q = 0;
     for (double crest : weir.Crest) {
-        const double z = crest < levels.Lower ? levels.Lower : crest;
-        if (levels.Upper > z) {
-            q = q + tables.Cw * weir.SliceWidth * Power(levels.Upper - z, 1.5);
+        if (crest < levels.Lower) {
+            if (levels.Upper > levels.Lower) {
+                if (!submergedKnown) {
+                    submerged = cwWidth * Power(levels.Upper - levels.Lower, 1.5);
+                    submergedKnown = true;
+                }
+                q = q + submerged;
+            }
+        } else if (levels.Upper > crest) {
+            q = q + cwWidth * Power(levels.Upper - crest, 1.5);
         }
     }
     return levels.Sign * q;
+}
+
+WeirBounds WeirFlowBounds(const RunTables& tables, double headwater, double tailwater) {
+    const WeirProfile& weir = tables.Weir;
+    if (!weir.HasProfile) {
+        return {0, 0};
+    }
+    const FlowLevels levels = OrderLevels(headwater, tailwater);
+    if (levels.Upper <= weir.LowestCrest) {
+        return {0, 0};
+    }
+    // The flowing slices in crest order: first those under the tailwater, then those whose
+    // crest lies below the headwater.
+    const std::array<double, WeirSlices>& crests = weir.SortedCrest;
+    std::size_t i = 0;
+    while (i < crests.size() && crests[i] < levels.Lower) {
+        ++i;
+    }
+    const double submergedHead = levels.Upper - levels.Lower;
+    double sum = static_cast<double>(i) * (submergedHead * std::sqrt(submergedHead));
+    for (; i < crests.size() && crests[i] < levels.Upper; ++i) {
+        const double head = levels.Upper - crests[i];
+        sum += head * std::sqrt(head);
+    }
+    const double q = tables.Cw * weir.SliceWidth * sum;
+    // Near the overflow one of the two powers may overflow without the other.
+    if (!(std::fabs(sum) < 1e300 && std::fabs(q) < 1e300)) {
+        return {-HUGE_VAL, HUGE_VAL};
+    }
+    // The powers e^(1.5 ln h) and h sqrt(h) differ by less than 1e-12 of h^1.5 for any head
+    // a double holds, and the sums of at most 200 terms by less than 1e-13 of theirs; the
+    // margins of 1e-9 and 1e-300 (for heads whose powers lose digits near the underflow)
+    // cover both many times over.
+    const double margin = std::fabs(q) * 1e-9 + 1e-300;
+    return levels.Sign > 0 ? WeirBounds{q - margin, q + margin}
+                           : WeirBounds{-(q + margin), -(q - margin)};
 }
 
 double StreamInflowAt(const RunTables& tables, double t) {

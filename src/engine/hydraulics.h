@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/level_search.h"
 #include "engine/run_tables.h"
 
 namespace brenvale {
@@ -55,6 +56,11 @@ BridgeFlowResult ComputeAveragedBridgeFlow(const RunTables& tables, double headw
 // Signed overtopping discharge summed over 200 slices of the roadway; a slice under the
 // tailwater has its crest raised to it.
 double ComputeWeirFlow(const RunTables& tables, double headwater, double tailwater);
+
+// Bounds on ComputeWeirFlow at the same levels, from the slices' heads raised to 1.5 as
+// h sqrt(h) in place of the power: a small fraction of its time. Exact (equal) when the
+// roadway is out of reach; infinite when the flow overflows.
+WeirBounds WeirFlowBounds(const RunTables& tables, double headwater, double tailwater);
 
 // Inflow of the hydrograph at time t (hr): 0 before it starts, its last discharge after it.
 double StreamInflowAt(const RunTables& tables, double t);

@@ -1,5 +1,8 @@
 #include "engine/run_tables.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brenvale {
 
 TVertList ListOf(const TableData& table) {
@@ -26,6 +29,10 @@ WeirProfile SliceRoadway(const TVertList& roadway) {
         const double middle = first + weir.SliceWidth / 2 + (k - 1) * weir.SliceWidth;
         weir.Crest[k - 1] = roadway.Interpolate(ExtrapolationMode::NoExtrapolation, middle);
     }
+    weir.SortedCrest = weir.Crest;
+    // A crest that is not a number (from absurd inputs) goes last: it never flows.
+    std::sort(weir.SortedCrest.begin(), weir.SortedCrest.end(),
+              [](double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); });
     return weir;
 }
 

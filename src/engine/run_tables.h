@@ -16,6 +16,7 @@ struct WeirProfile {
     double LowestCrest = 0;   // lowest roadway elevation
     double SliceWidth = 0;
     std::array<double, WeirSlices> Crest{};
+    std::array<double, WeirSlices> SortedCrest{};  // the crests from the lowest up
 };
 
 // The rating lists, constants and coefficients of one run.
