@@ -15,8 +15,9 @@ FlowLevels OrderLevels(double headwater, double tailwater) {
             std::min(headwater, tailwater)};
 }
 
-double OpeningArea(const RunTables& tables, double z) {
-    return tables.Bridge.Interpolate(ExtrapolationMode::HoldEnds, z);
+double OpeningArea(const RunTables& tables, double z, TableCursor* cursor) {
+    return cursor != nullptr ? cursor->At(tables.Bridge, ExtrapolationMode::HoldEnds, z)
+                             : tables.Bridge.Interpolate(ExtrapolationMode::HoldEnds, z);
 }
 
 bool OrificeOrNoFlow(const RunTables& tables, const FlowLevels& levels, BridgeFlowResult& r) {
@@ -40,20 +41,24 @@ void InstantCriticalFlow(const RunTables& tables, const FlowLevels& levels, Brid
 }
 
 void StepCriticalFlow(const RunTables& tables, double s, double level1, double level2,
-                      BridgeFlowResult& r) {
+                      BridgeFlowResult& r, OpeningCursors* cursors) {
     const double d1 = (2.0 / 3.0) * (level1 - tables.BridgeInvert);
     const double d2 = (2.0 / 3.0) * (level2 - tables.BridgeInvert);
     r.Critical = true;
     // The absolute value guards a step with one level below the invert.
     r.Velocity = s * std::sqrt(tables.Gravity * std::fabs(d1 + d2) / 2);
     r.CriticalDepth = std::fabs(d1 + d2) / 2;
-    r.FlowArea = (OpeningArea(tables, tables.BridgeInvert + d1) +
-                  OpeningArea(tables, tables.BridgeInvert + d2)) /
-                 2;
+    r.FlowArea =
+        (OpeningArea(tables, tables.BridgeInvert + d1, cursors ? &cursors->Critical1 : nullptr) +
+         OpeningArea(tables, tables.BridgeInvert + d2, cursors ? &cursors->Critical2 : nullptr)) /
+        2;
 }
 
-double StepOpeningArea(const RunTables& tables, double levelStart, double levelEnd) {
-    return (OpeningArea(tables, levelStart) + OpeningArea(tables, levelEnd)) / 2;
+double StepOpeningArea(const RunTables& tables, double levelStart, double levelEnd,
+                       OpeningCursors* cursors) {
+    return (OpeningArea(tables, levelStart, cursors ? &cursors->SideStart : nullptr) +
+            OpeningArea(tables, levelEnd, cursors ? &cursors->SideEnd : nullptr)) /
+           2;
 }
 
 BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, double tailwater) {
@@ -69,18 +74,18 @@ BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, do
 
 BridgeFlowResult ComputeAveragedBridgeFlow(const RunTables& tables, double headwaterEnd,
                                            double headwaterStart, double tailwaterEnd,
-                                           double tailwaterStart) {
+                                           double tailwaterStart, OpeningCursors* cursors) {
     const FlowLevels levels =
         OrderLevels((headwaterEnd + headwaterStart) / 2, (tailwaterEnd + tailwaterStart) / 2);
     const bool ebb = levels.Sign > 0;
     BridgeFlowResult r;
     // The area of the step's downstream side.
-    r.FlowArea = ebb ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd)
-                     : StepOpeningArea(tables, headwaterStart, headwaterEnd);
+    r.FlowArea = ebb ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd, cursors)
+                     : StepOpeningArea(tables, headwaterStart, headwaterEnd, cursors);
     if (!OrificeOrNoFlow(tables, levels, r)) {
         // The two upstream levels of the step set the critical depth.
         StepCriticalFlow(tables, levels.Sign, ebb ? headwaterStart : tailwaterStart,
-                         ebb ? headwaterEnd : tailwaterEnd, r);
+                         ebb ? headwaterEnd : tailwaterEnd, r, cursors);
         r.Discharge = tables.Cd * r.FlowArea * r.Velocity;
     }
     return r;

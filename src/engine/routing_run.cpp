@@ -22,14 +22,15 @@ class RoutingBridge : public BridgeRelation {
     }
     double TrialDischarge(double headwaterEnd, double headwaterStart, double tideEnd,
                           double tideStart) override {
-        last_ =
-            ComputeAveragedBridgeFlow(tables_, headwaterEnd, headwaterStart, tideEnd, tideStart);
+        last_ = ComputeAveragedBridgeFlow(tables_, headwaterEnd, headwaterStart, tideEnd, tideStart,
+                                          &cursors_);
         return last_.Discharge;
     }
     const BridgeFlowResult& Last() const { return last_; }
 
   private:
     const RunTables& tables_;
+    OpeningCursors cursors_;
     BridgeFlowResult last_;
 };
 

@@ -1,9 +1,20 @@
 #include "engine/run_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace brenvale {
+
+double TableCursor::At(const TVertList& table, ExtrapolationMode mode, double x) {
+    const std::uint64_t level = std::bit_cast<std::uint64_t>(x);
+    if (!known_ || level != level_) {
+        value_ = table.Interpolate(mode, x, hint_);
+        level_ = level;
+        known_ = true;
+    }
+    return value_;
+}
 
 TVertList ListOf(const TableData& table) {
     TVertList list;

@@ -76,7 +76,7 @@ StepLevels TidalStepper::NextRow(double t) {
     const LevelSearchResult found = SearchBasinLevel(
         tables_.BridgeInvert, tables_.BasinTop,
         [&](double level) {
-            row.BasinArea = tables_.Basin.Interpolate(ExtrapolationMode::HoldEnds, level);
+            row.BasinArea = basinArea_.At(tables_.Basin, ExtrapolationMode::HoldEnds, level);
             TrialFlows flows;
             flows.Required =
                 (row.BasinArea + areaOld_) / 2 * (basinOld_ - level) / dt_ + inflowMean;
