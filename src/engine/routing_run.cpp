@@ -45,8 +45,9 @@ void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row) {
 }
 
 RunStop RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                   ReportWriter& out, const RoutingRowSink& onRow, CancelFlag cancel) {
-    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Routing, out);
+                   ReportWriter& out, const RoutingRowSink& onRow, CancelFlag cancel,
+                   const RunTables* prepared) {
+    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Routing, out, prepared);
     const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
     WriteRoutingHeadings(data.Units, hydrograph, out);
 

@@ -76,8 +76,9 @@ void AddToSummary(ScourSummary& summary, const ScourStepResult& row) {
 }
 
 RunStop RunScour(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                 ReportWriter& out, const ScourRowSink& onRow, CancelFlag cancel) {
-    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Scour, out);
+                 ReportWriter& out, const ScourRowSink& onRow, CancelFlag cancel,
+                 const RunTables* prepared) {
+    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Scour, out, prepared);
     const ScourInputs scour = ScourInputsOf(data);
     const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
     WriteScourHeadings(data.Units, hydrograph, out);
