@@ -1,4 +1,4 @@
-// The heavy routing and scour runs against a literal computation of the same rows.
+// The heavy routing and scour runs against literal computations of the same rows.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +9,8 @@
 #include "engine/routing_run.h"
 #include "heavy_case.h"
 #include "literal_routing.h"
+#include "literal_scour.h"
+#include "scour/scour_report.h"
 #include "scour/scour_run.h"
 
 namespace brenvale::bench {
@@ -50,16 +52,42 @@ void BM_LiteralRouting(benchmark::State& state) {
 }
 BENCHMARK(BM_LiteralRouting)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+const Project& HeavyScour() {
+    static const Project project = [] {
+        Project p = Heavy();
+        p.Data.ScourMode = true;
+        return p;
+    }();
+    return project;
+}
+
+std::vector<std::string> ScourReport() {
+    ReportWriter out;
+    RunScour(HeavyScour().Inputs, HeavyScour().Data, ReportInfo{}, out);
+    return out.Lines();
+}
+
+std::vector<std::string> LiteralScourTexts() {
+    std::vector<std::string> texts;
+    for (const ScourStepResult& row : LiteralScourRows(HeavyScour().Data)) {
+        texts.push_back(ScourRowText(row, true));
+    }
+    return texts;
+}
+
 void BM_ScourRun(benchmark::State& state) {
-    Project project = Heavy();
-    project.Data.ScourMode = true;
     for (auto _ : state) {
-        ReportWriter out;
-        RunScour(project.Inputs, project.Data, ReportInfo{}, out);
-        benchmark::DoNotOptimize(out.Lines());
+        benchmark::DoNotOptimize(ScourReport());
     }
 }
 BENCHMARK(BM_ScourRun)->Unit(benchmark::kMillisecond);
+
+void BM_LiteralScour(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LiteralScourTexts());
+    }
+}
+BENCHMARK(BM_LiteralScour)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 double Seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -67,32 +95,52 @@ double Seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The product's rows must be the literal rows, digit for digit; then the ratio of the times.
-int CompareWithLiteral() {
-    const std::vector<std::string> report = RoutingReport();
-    const std::vector<std::string> literal = LiteralRowTexts();
-    size_t matched = 0;
+// The rows of the literal computation found in the report in their order: how many.
+size_t MatchedRows(const std::vector<std::string>& report,
+                   const std::vector<std::string>& literal) {
     size_t row = 0;
     for (const std::string& line : report) {
         if (row < literal.size() && line == literal[row]) {
-            ++matched;
             ++row;
         }
     }
-    if (matched != literal.size()) {
-        std::fprintf(stderr, "the report differs from the literal rows at row %zu\n", row);
+    return row;
+}
+
+// The product's rows must be the literal rows, digit for digit; then the ratio of the times.
+int CompareWithLiteral(const char* name, const std::function<std::vector<std::string>()>& product,
+                       const std::function<std::vector<std::string>()>& literal,
+                       size_t overtopping) {
+    const std::vector<std::string> literalRows = literal();
+    const size_t matched = MatchedRows(product(), literalRows);
+    if (matched != literalRows.size()) {
+        std::fprintf(stderr, "the %s report differs from the literal rows at row %zu\n", name,
+                     matched);
         return 1;
     }
+    const double productSeconds = Seconds([&] { product(); });
+    const double literalSeconds = Seconds([&] { literal(); });
+    std::printf(
+        "%s: %zu rows identical (%zu overtopping); literal %.3f s, product %.3f s, speed-up "
+        "%.1fx\n",
+        name, literalRows.size(), overtopping, literalSeconds, productSeconds,
+        literalSeconds / productSeconds);
+    return 0;
+}
+
+int CompareWithLiteral() {
     size_t overtopping = 0;
     for (const RoutingStepResult& r : LiteralRoutingRows(Heavy().Data)) {
         overtopping += r.WeirDischarge > 0 ? 1 : 0;
     }
-    const double product = Seconds([] { RoutingReport(); });
-    const double reference = Seconds([] { LiteralRowTexts(); });
-    std::printf(
-        "%zu rows identical (%zu overtopping); literal %.3f s, product %.3f s, speed-up %.1fx\n",
-        literal.size(), overtopping, reference, product, reference / product);
-    return 0;
+    if (CompareWithLiteral("routing", RoutingReport, LiteralRowTexts, overtopping) != 0) {
+        return 1;
+    }
+    overtopping = 0;
+    for (const ScourStepResult& r : LiteralScourRows(HeavyScour().Data)) {
+        overtopping += r.WeirDischarge > 0 ? 1 : 0;
+    }
+    return CompareWithLiteral("scour", ScourReport, LiteralScourTexts, overtopping);
 }
 
 }  // namespace

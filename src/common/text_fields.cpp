@@ -22,7 +22,12 @@ std::string CenterText(const std::string& s, int width) {
     }
     const int left = (width - length) / 2;
     const int right = width - length - left;
-    return std::string(left, ' ') + s + std::string(right, ' ');
+    std::string centred;
+    centred.reserve(static_cast<size_t>(width));
+    centred.append(static_cast<size_t>(left), ' ');
+    centred += s;
+    centred.append(static_cast<size_t>(right), ' ');
+    return centred;
 }
 
 std::string CenteredNumber(int width, int decimals, double x, int fieldWidth) {

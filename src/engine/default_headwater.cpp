@@ -7,12 +7,16 @@ namespace brenvale {
 
 double DefaultStartingHeadwater(const RunTables& tables, BridgeRelation& bridge, double inflow,
                                 double tide) {
-    const LevelSearchResult found =
-        SearchBasinLevel(tables.BridgeInvert, tables.BasinTop, [&](double level) {
-            // No storage change: the inflow itself must leave.
-            return TrialFlows{inflow, bridge.SearchDischarge(level, tide),
-                              ComputeWeirFlow(tables, level, tide)};
-        });
+    const auto weir = [&](double level) { return ComputeWeirFlow(tables, level, tide); };
+    const LevelSearchResult found = SearchBasinLevel(
+        tables.BridgeInvert, tables.BasinTop,
+        [&](double level) {
+            // No storage change: the inflow itself must leave. The weir's flow is its own bounds.
+            const double bridgeFlow = bridge.SearchDischarge(level, tide);
+            const double q = weir(level);
+            return TrialFlows{inflow, bridgeFlow, {q, q}};
+        },
+        weir);
     if (!found.Converged) {
         RaiseMessage("Can not find the default initial headwater elevation");
     }

@@ -1,7 +1,9 @@
 #include "engine/hydraulics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "common/error.h"
@@ -13,8 +15,9 @@ FlowLevels OrderLevels(double headwater, double tailwater) {
             std::min(headwater, tailwater)};
 }
 
-double OpeningArea(const RunTables& tables, double z) {
-    return tables.Bridge.Interpolate(ExtrapolationMode::HoldEnds, z);
+double OpeningArea(const RunTables& tables, double z, TableCursor* cursor) {
+    return cursor != nullptr ? cursor->At(tables.Bridge, ExtrapolationMode::HoldEnds, z)
+                             : tables.Bridge.Interpolate(ExtrapolationMode::HoldEnds, z);
 }
 
 bool OrificeOrNoFlow(const RunTables& tables, const FlowLevels& levels, BridgeFlowResult& r) {
@@ -38,20 +41,24 @@ void InstantCriticalFlow(const RunTables& tables, const FlowLevels& levels, Brid
 }
 
 void StepCriticalFlow(const RunTables& tables, double s, double level1, double level2,
-                      BridgeFlowResult& r) {
+                      BridgeFlowResult& r, OpeningCursors* cursors) {
     const double d1 = (2.0 / 3.0) * (level1 - tables.BridgeInvert);
     const double d2 = (2.0 / 3.0) * (level2 - tables.BridgeInvert);
     r.Critical = true;
     // The absolute value guards a step with one level below the invert.
     r.Velocity = s * std::sqrt(tables.Gravity * std::fabs(d1 + d2) / 2);
     r.CriticalDepth = std::fabs(d1 + d2) / 2;
-    r.FlowArea = (OpeningArea(tables, tables.BridgeInvert + d1) +
-                  OpeningArea(tables, tables.BridgeInvert + d2)) /
-                 2;
+    r.FlowArea =
+        (OpeningArea(tables, tables.BridgeInvert + d1, cursors ? &cursors->Critical1 : nullptr) +
+         OpeningArea(tables, tables.BridgeInvert + d2, cursors ? &cursors->Critical2 : nullptr)) /
+        2;
 }
 
-double StepOpeningArea(const RunTables& tables, double levelStart, double levelEnd) {
-    return (OpeningArea(tables, levelStart) + OpeningArea(tables, levelEnd)) / 2;
+double StepOpeningArea(const RunTables& tables, double levelStart, double levelEnd,
+                       OpeningCursors* cursors) {
+    return (OpeningArea(tables, levelStart, cursors ? &cursors->SideStart : nullptr) +
+            OpeningArea(tables, levelEnd, cursors ? &cursors->SideEnd : nullptr)) /
+           2;
 }
 
 BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, double tailwater) {
@@ -67,18 +74,18 @@ BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, do
 
 BridgeFlowResult ComputeAveragedBridgeFlow(const RunTables& tables, double headwaterEnd,
                                            double headwaterStart, double tailwaterEnd,
-                                           double tailwaterStart) {
+                                           double tailwaterStart, OpeningCursors* cursors) {
     const FlowLevels levels =
         OrderLevels((headwaterEnd + headwaterStart) / 2, (tailwaterEnd + tailwaterStart) / 2);
     const bool ebb = levels.Sign > 0;
     BridgeFlowResult r;
     // The area of the step's downstream side.
-    r.FlowArea = ebb ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd)
-                     : StepOpeningArea(tables, headwaterStart, headwaterEnd);
+    r.FlowArea = ebb ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd, cursors)
+                     : StepOpeningArea(tables, headwaterStart, headwaterEnd, cursors);
     if (!OrificeOrNoFlow(tables, levels, r)) {
         // The two upstream levels of the step set the critical depth.
         StepCriticalFlow(tables, levels.Sign, ebb ? headwaterStart : tailwaterStart,
-                         ebb ? headwaterEnd : tailwaterEnd, r);
+                         ebb ? headwaterEnd : tailwaterEnd, r, cursors);
         r.Discharge = tables.Cd * r.FlowArea * r.Velocity;
     }
     return r;
@@ -93,14 +100,61 @@ double ComputeWeirFlow(const RunTables& tables, double headwater, double tailwat
     if (levels.Upper <= weir.LowestCrest) {
         return 0;
     }
+    const double cwWidth = tables.Cw * weir.SliceWidth;
+    // The slices under the tailwater all have the same head, so the same flow.
+    double submerged = 0;
+    bool submergedKnown = false;
     double q = 0;
     for (double crest : weir.Crest) {
-        const double z = crest < levels.Lower ? levels.Lower : crest;
-        if (levels.Upper > z) {
-            q = q + tables.Cw * weir.SliceWidth * Power(levels.Upper - z, 1.5);
+        if (crest < levels.Lower) {
+            if (levels.Upper > levels.Lower) {
+                if (!submergedKnown) {
+                    submerged = cwWidth * Power(levels.Upper - levels.Lower, 1.5);
+                    submergedKnown = true;
+                }
+                q = q + submerged;
+            }
+        } else if (levels.Upper > crest) {
+            q = q + cwWidth * Power(levels.Upper - crest, 1.5);
         }
     }
     return levels.Sign * q;
+}
+
+WeirBounds WeirFlowBounds(const RunTables& tables, double headwater, double tailwater) {
+    const WeirProfile& weir = tables.Weir;
+    if (!weir.HasProfile) {
+        return {0, 0};
+    }
+    const FlowLevels levels = OrderLevels(headwater, tailwater);
+    if (levels.Upper <= weir.LowestCrest) {
+        return {0, 0};
+    }
+    // The flowing slices in crest order: first those under the tailwater, then those whose
+    // crest lies below the headwater.
+    const std::array<double, WeirSlices>& crests = weir.SortedCrest;
+    std::size_t i = 0;
+    while (i < crests.size() && crests[i] < levels.Lower) {
+        ++i;
+    }
+    const double submergedHead = levels.Upper - levels.Lower;
+    double sum = static_cast<double>(i) * (submergedHead * std::sqrt(submergedHead));
+    for (; i < crests.size() && crests[i] < levels.Upper; ++i) {
+        const double head = levels.Upper - crests[i];
+        sum += head * std::sqrt(head);
+    }
+    const double q = tables.Cw * weir.SliceWidth * sum;
+    // Near the overflow one of the two powers may overflow without the other.
+    if (!(std::fabs(sum) < 1e300 && std::fabs(q) < 1e300)) {
+        return {-HUGE_VAL, HUGE_VAL};
+    }
+    // The powers e^(1.5 ln h) and h sqrt(h) differ by less than 1e-12 of h^1.5 for any head
+    // a double holds, and the sums of at most 200 terms by less than 1e-13 of theirs; the
+    // margins of 1e-9 and 1e-300 (for heads whose powers lose digits near the underflow)
+    // cover both many times over.
+    const double margin = std::fabs(q) * 1e-9 + 1e-300;
+    return levels.Sign > 0 ? WeirBounds{q - margin, q + margin}
+                           : WeirBounds{-(q + margin), -(q - margin)};
 }
 
 double StreamInflowAt(const RunTables& tables, double t) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/level_search.h"
 #include "engine/run_tables.h"
 
 namespace brenvale {
@@ -23,8 +24,18 @@ struct FlowLevels {
 
 FlowLevels OrderLevels(double headwater, double tailwater);
 
-// Opening area at level z, held at the table's ends.
-double OpeningArea(const RunTables& tables, double z);
+// Cursors over the opening table for the levels a step's evaluation looks up: the two levels of
+// the side whose area the flow takes and the two critical levels. The levels the trials of one
+// step share (the tide's, the step's start) are then looked up once per step.
+struct OpeningCursors {
+    TableCursor SideStart;
+    TableCursor SideEnd;
+    TableCursor Critical1;
+    TableCursor Critical2;
+};
+
+// Opening area at level z, held at the table's ends; through the cursor when given.
+double OpeningArea(const RunTables& tables, double z, TableCursor* cursor = nullptr);
 
 // The parts both bridge relations and the scour run's relations share. Orifice flow for the
 // head between the upper and lower level through r.FlowArea, or no flow at all (no head, or
@@ -38,10 +49,11 @@ void InstantCriticalFlow(const RunTables& tables, const FlowLevels& levels, Brid
 // Critical flow over a step: the two levels of one side set the critical depth (the mean of two
 // thirds of each depth) and the area (the mean of the opening's at the two critical levels).
 void StepCriticalFlow(const RunTables& tables, double s, double level1, double level2,
-                      BridgeFlowResult& r);
+                      BridgeFlowResult& r, OpeningCursors* cursors = nullptr);
 
 // Mean opening area of a step from the levels at its start and end.
-double StepOpeningArea(const RunTables& tables, double levelStart, double levelEnd);
+double StepOpeningArea(const RunTables& tables, double levelStart, double levelEnd,
+                       OpeningCursors* cursors = nullptr);
 
 // Orifice flow, or critical flow when the lower level lies at or below two thirds of the upper
 // depth above the invert. Levels in ft or m.
@@ -50,11 +62,17 @@ BridgeFlowResult ComputeBridgeFlow(const RunTables& tables, double headwater, do
 // The same over one time step, from the levels at its start and its end.
 BridgeFlowResult ComputeAveragedBridgeFlow(const RunTables& tables, double headwaterEnd,
                                            double headwaterStart, double tailwaterEnd,
-                                           double tailwaterStart);
+                                           double tailwaterStart,
+                                           OpeningCursors* cursors = nullptr);
 
 // Signed overtopping discharge summed over 200 slices of the roadway; a slice under the
 // tailwater has its crest raised to it.
 double ComputeWeirFlow(const RunTables& tables, double headwater, double tailwater);
+
+// Bounds on ComputeWeirFlow at the same levels, from the slices' heads raised to 1.5 as
+// h sqrt(h) in place of the power: a small fraction of its time. Exact (equal) when the
+// roadway is out of reach; infinite when the flow overflows.
+WeirBounds WeirFlowBounds(const RunTables& tables, double headwater, double tailwater);
 
 // Inflow of the hydrograph at time t (hr): 0 before it starts, its last discharge after it.
 double StreamInflowAt(const RunTables& tables, double t);

@@ -22,14 +22,15 @@ class RoutingBridge : public BridgeRelation {
     }
     double TrialDischarge(double headwaterEnd, double headwaterStart, double tideEnd,
                           double tideStart) override {
-        last_ =
-            ComputeAveragedBridgeFlow(tables_, headwaterEnd, headwaterStart, tideEnd, tideStart);
+        last_ = ComputeAveragedBridgeFlow(tables_, headwaterEnd, headwaterStart, tideEnd, tideStart,
+                                          &cursors_);
         return last_.Discharge;
     }
     const BridgeFlowResult& Last() const { return last_; }
 
   private:
     const RunTables& tables_;
+    OpeningCursors cursors_;
     BridgeFlowResult last_;
 };
 
@@ -44,8 +45,9 @@ void AddToSummary(RoutingSummary& summary, const RoutingStepResult& row) {
 }
 
 RunStop RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                   ReportWriter& out, const RoutingRowSink& onRow, CancelFlag cancel) {
-    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Routing, out);
+                   ReportWriter& out, const RoutingRowSink& onRow, CancelFlag cancel,
+                   const RunTables* prepared) {
+    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Routing, out, prepared);
     const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
     WriteRoutingHeadings(data.Units, hydrograph, out);
 

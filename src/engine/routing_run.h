@@ -40,8 +40,9 @@ using RoutingRowSink = std::function<void(const RoutingStepResult& row)>;
 // Routes the collected project through the crossing and writes its report into out (emptied
 // first), handing each row to onRow when given. Errors end the run; the lines written so far
 // stay in out. A set cancel flag stops the run before its next row, without the summary.
+// prepared: the project's tables built once for many runs (see BeginRun).
 RunStop RunRouting(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                   ReportWriter& out, const RoutingRowSink& onRow = {},
-                   CancelFlag cancel = nullptr);
+                   ReportWriter& out, const RoutingRowSink& onRow = {}, CancelFlag cancel = nullptr,
+                   const RunTables* prepared = nullptr);
 
 }  // namespace brenvale

@@ -50,11 +50,13 @@ void CheckRunInputs(const ProjectInputs& inputs, const ProjectData& data) {
 }
 
 RunTables BeginRun(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                   ReportKind kind, ReportWriter& out) {
+                   ReportKind kind, ReportWriter& out, const RunTables* prepared) {
     CheckRunInputs(inputs, data);
     out.Begin(kind == ReportKind::Scour ? ReportWriter::PageLimit::Scour
                                         : ReportWriter::PageLimit::Routing);
-    RunTables tables = BuildRunTables(data);
+    RunTables tables = prepared != nullptr ? *prepared : BuildRunTables(data);
+    tables.Cd = data.DischargeCoefficient;
+    tables.Cw = data.WeirCoefficient;
     WriteReportHeader(inputs, data, info, kind, out);
     WriteResultNote(out);
     return tables;

@@ -22,9 +22,11 @@ namespace brenvale {
 void CheckRunInputs(const ProjectInputs& inputs, const ProjectData& data);
 
 // The checks, then the report emptied for the run's pages, its header and the note before the
-// result headings. Returns the run's tables.
+// result headings. Returns the run's tables: built from the data, or the prepared ones (built
+// once for many runs of projects with the data's tables, units and flow option, such as a
+// sweep's) with the data's coefficients.
 RunTables BeginRun(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                   ReportKind kind, ReportWriter& out);
+                   ReportKind kind, ReportWriter& out, const RunTables* prepared = nullptr);
 
 // Steps a run from its first row (index 0) to its last, handing each row's levels to row; the
 // bridge relation keeps the rest of the row's last evaluation. Before each row it looks at the

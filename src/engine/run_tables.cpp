@@ -1,6 +1,20 @@
 #include "engine/run_tables.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 namespace brenvale {
+
+double TableCursor::At(const TVertList& table, ExtrapolationMode mode, double x) {
+    const std::uint64_t level = std::bit_cast<std::uint64_t>(x);
+    if (!known_ || level != level_) {
+        value_ = table.Interpolate(mode, x, hint_);
+        level_ = level;
+        known_ = true;
+    }
+    return value_;
+}
 
 TVertList ListOf(const TableData& table) {
     TVertList list;
@@ -26,6 +40,10 @@ WeirProfile SliceRoadway(const TVertList& roadway) {
         const double middle = first + weir.SliceWidth / 2 + (k - 1) * weir.SliceWidth;
         weir.Crest[k - 1] = roadway.Interpolate(ExtrapolationMode::NoExtrapolation, middle);
     }
+    weir.SortedCrest = weir.Crest;
+    // A crest that is not a number (from absurd inputs) goes last: it never flows.
+    std::sort(weir.SortedCrest.begin(), weir.SortedCrest.end(),
+              [](double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); });
     return weir;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "geometry/vert_list.h"
 #include "project/project_data.h"
@@ -16,6 +17,7 @@ struct WeirProfile {
     double LowestCrest = 0;   // lowest roadway elevation
     double SliceWidth = 0;
     std::array<double, WeirSlices> Crest{};
+    std::array<double, WeirSlices> SortedCrest{};  // the crests from the lowest up
 };
 
 // The rating lists, constants and coefficients of one run.
@@ -30,6 +32,20 @@ struct RunTables {
     double Cd = 0;
     double Cw = 0;
     WeirProfile Weir;
+};
+
+// The lookups of one table in one mode for a run's trials: a level equal to the last one (bit for
+// bit) gives the last value again without a search, any other starts its search from the last
+// segment found. The values are the table's own.
+class TableCursor {
+  public:
+    double At(const TVertList& table, ExtrapolationMode mode, double x);
+
+  private:
+    bool known_ = false;
+    std::uint64_t level_ = 0;  // the last level's bits
+    double value_ = 0;
+    int hint_ = -1;
 };
 
 // Rows 1..count of a project table as a list of points, in row order.

@@ -71,21 +71,23 @@ StepLevels TidalStepper::NextRow(double t) {
     }
 
     // The basin level between the bridge invert and the basin table's top; the row keeps the
-    // area and the weir discharge of the last trial.
-    const LevelSearchResult found =
-        SearchBasinLevel(tables_.BridgeInvert, tables_.BasinTop, [&](double level) {
-            row.BasinArea = tables_.Basin.Interpolate(ExtrapolationMode::HoldEnds, level);
+    // area and the weir discharge of the last trial. The weir sees the step's mean levels.
+    const double tideMean = (row.Tide + tideOld_) / 2;
+    const LevelSearchResult found = SearchBasinLevel(
+        tables_.BridgeInvert, tables_.BasinTop,
+        [&](double level) {
+            row.BasinArea = basinArea_.At(tables_.Basin, ExtrapolationMode::HoldEnds, level);
             TrialFlows flows;
             flows.Required =
                 (row.BasinArea + areaOld_) / 2 * (basinOld_ - level) / dt_ + inflowMean;
             flows.Bridge = bridge_.TrialDischarge(level, basinOld_, row.Tide, tideOld_);
-            flows.Weir =
-                ComputeWeirFlow(tables_, (level + basinOld_) / 2, (row.Tide + tideOld_) / 2);
-            row.WeirDischarge = flows.Weir;
+            flows.Weir = WeirFlowBounds(tables_, (level + basinOld_) / 2, tideMean);
             return flows;
-        });
+        },
+        [&](double level) { return ComputeWeirFlow(tables_, (level + basinOld_) / 2, tideMean); });
     row.Basin = found.Level;
     row.Converged = found.Converged;
+    row.WeirDischarge = found.Weir;
     bridge_.FinishStep();
     tideOld_ = row.Tide;
     basinOld_ = row.Basin;

@@ -60,6 +60,7 @@ class TidalStepper {
     BridgeRelation& bridge_;
     bool hydrograph_;
     double dt_;  // seconds
+    TableCursor basinArea_;
     double tideOld_ = 0;
     double basinOld_ = 0;
     double areaOld_ = 0;

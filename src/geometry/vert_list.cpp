@@ -51,7 +51,7 @@ int TVertList::ScanBracketingSegment(double x) const {
     return -1;
 }
 
-int TVertList::FirstBracketingSegment(double x) const {
+int TVertList::FirstBracketingSegment(double x, int& hint) const {
     if (descendingSteps_ > 0 || std::isnan(x)) {
         return ScanBracketingSegment(x);
     }
@@ -62,11 +62,28 @@ int TVertList::FirstBracketingSegment(double x) const {
     const auto brackets = [&](size_t i) {
         return (vertices_[i].X - x) * (vertices_[i + 1].X - x) < 1e-20;
     };
-    const auto above = std::upper_bound(vertices_.begin(), vertices_.end(), x,
-                                        [](double value, const TVertix& v) { return value < v.X; });
-    size_t j = static_cast<size_t>(above - vertices_.begin());
-    j = j == 0 ? 0 : j - 1;
-    j = std::min(j, vertices_.size() - 2);
+    // The segment holding x is the last vertex at or below x: the hint's segment or a
+    // neighbour of it when x lies there, else found by bisection.
+    const auto holds = [&](int i) {
+        return i >= 0 && static_cast<size_t>(i) + 1 < vertices_.size() && vertices_[i].X <= x &&
+               x < vertices_[i + 1].X;
+    };
+    size_t j = 0;
+    if (holds(hint)) {
+        j = static_cast<size_t>(hint);
+    } else if (holds(hint + 1)) {
+        j = static_cast<size_t>(hint + 1);
+    } else if (holds(hint - 1)) {
+        j = static_cast<size_t>(hint - 1);
+    } else {
+        const auto above =
+            std::upper_bound(vertices_.begin(), vertices_.end(), x,
+                             [](double value, const TVertix& v) { return value < v.X; });
+        j = static_cast<size_t>(above - vertices_.begin());
+        j = j == 0 ? 0 : j - 1;
+        j = std::min(j, vertices_.size() - 2);
+    }
+    hint = static_cast<int>(j);
     if (!brackets(j)) {
         return -1;
     }
@@ -77,6 +94,11 @@ int TVertList::FirstBracketingSegment(double x) const {
 }
 
 double TVertList::Interpolate(ExtrapolationMode mode, double x) const {
+    int hint = -1;
+    return Interpolate(mode, x, hint);
+}
+
+double TVertList::Interpolate(ExtrapolationMode mode, double x, int& hint) const {
     const size_t n = vertices_.size();
     if (n == 0) {
         return 0;
@@ -85,7 +107,11 @@ double TVertList::Interpolate(ExtrapolationMode mode, double x) const {
         return (mode == ExtrapolationMode::NoExtrapolation && x != vertices_[0].X) ? 0
                                                                                    : vertices_[0].Y;
     }
-    const int segment = FirstBracketingSegment(x);
+    return InterpolateAtSegment(mode, x, FirstBracketingSegment(x, hint));
+}
+
+double TVertList::InterpolateAtSegment(ExtrapolationMode mode, double x, int segment) const {
+    const size_t n = vertices_.size();
     if (segment >= 0) {
         const TVertix& a = vertices_[segment];
         const TVertix& b = vertices_[segment + 1];

@@ -42,6 +42,9 @@ class TVertList {
     // bracketing segment wins (a segment of two equal stations gives its first Y). Outside the
     // table the mode decides: 0, the end value, or the end segment extended.
     double Interpolate(ExtrapolationMode mode, double x) const;
+    // The same value, the search for the segment starting from segment hint (the last one found
+    // for the caller, -1 at first), which is left at the one found.
+    double Interpolate(ExtrapolationMode mode, double x, int& hint) const;
     // X at which the line reaches Y; a segment is taken when (Yi - Y)(Yi+1 - Y) <= 0.0001.
     double InterpolateX(ExtrapolationMode mode, double y) const;
     // Bounding box; arcs count with 21 points along them. Fewer than 2 vertices leave the
@@ -53,7 +56,8 @@ class TVertList {
     double OpenWaterArea(double xLeft, double xRight, double elevation) const;
 
   private:
-    int FirstBracketingSegment(double x) const;
+    int FirstBracketingSegment(double x, int& hint) const;
+    double InterpolateAtSegment(ExtrapolationMode mode, double x, int segment) const;
     int ScanBracketingSegment(double x) const;
     // 1 when the step from vertex Index to the next does not rise in X, else 0.
     int Descends(std::size_t index) const;

@@ -37,10 +37,11 @@ void RunInto(const ProjectInputs& inputs, const ProjectData& data, const ReportI
         };
     };
     try {
-        const RunStop stop =
-            data.ScourMode
-                ? RunScour(inputs, data, info, out, onRow(hooks.ScourRow), hooks.Cancel)
-                : RunRouting(inputs, data, info, out, onRow(hooks.RoutingRow), hooks.Cancel);
+        const RunStop stop = data.ScourMode
+                                 ? RunScour(inputs, data, info, out, onRow(hooks.ScourRow),
+                                            hooks.Cancel, hooks.Tables)
+                                 : RunRouting(inputs, data, info, out, onRow(hooks.RoutingRow),
+                                              hooks.Cancel, hooks.Tables);
         outcome.Cancelled = stop == RunStop::Cancelled;
     } catch (...) {
         outcome.Warnings = watch.Warnings();

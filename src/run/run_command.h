@@ -23,6 +23,8 @@ struct RunHooks {
     ScourRowSink ScourRow;      // each row of a scour run, unrounded
     std::function<void(long long rowsDone, long long rowsTotal)> Progress;  // after each row
     CancelFlag Cancel = nullptr;  // set from any thread: the run stops before its next row
+    // The project's tables built once for many runs (a sweep's); null: the run builds its own.
+    const RunTables* Tables = nullptr;
 };
 
 // How a run went. Filled as it runs, so after an error it holds the rows written before it.

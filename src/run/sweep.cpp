@@ -53,9 +53,27 @@ long long NonConvergedRows(const std::vector<RunWarning>& warnings) {
     return 0;
 }
 
+// The project's tables, built once for all runs when no varied input changes them (only the
+// inflow factor does; the coefficients are the run's own): nothing when the inflow varies or
+// the project does not collect as it stands, and each run builds its own.
+std::optional<RunTables> SharedTables(const Project& project, const SweepRequest& request) {
+    for (const SweepInput& input : request.Inputs) {
+        if (input.Name == "inflow") {
+            return std::nullopt;
+        }
+    }
+    try {
+        Project collected = project;
+        CollectForRun(collected, request.Scour);
+        return BuildRunTables(collected.Data);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // One run without report; nothing when the cancel flag stopped it.
 std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& request,
-                                   const std::vector<double>& values) {
+                                   const std::vector<double>& values, const RunTables* tables) {
     SweepRow result;
     result.Values = values;
     try {
@@ -75,6 +93,7 @@ std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& requ
             KeepMaximum(maxima.MaxBasinElevation, row.BasinElevation);
         };
         hooks.Cancel = request.Cancel;
+        hooks.Tables = tables;
         RunOutcome outcome;
         RunCollected(project.Inputs, project.Data, ReportInfo{}, hooks, outcome);
         if (outcome.Cancelled) {
@@ -110,6 +129,7 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
     const std::vector<std::vector<double>> combinations =
         SweepCombinations(request.Inputs, request.Scour);
     const long long total = static_cast<long long>(combinations.size());
+    const std::optional<RunTables> tables = SharedTables(project, request);
     std::vector<std::optional<SweepRow>> rows(combinations.size());
     std::atomic<long long> next{0};
     std::mutex progressLock;
@@ -123,7 +143,8 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
             if (index >= total) {
                 return;
             }
-            rows[index] = RunVariant(project, request, combinations[index]);
+            rows[index] =
+                RunVariant(project, request, combinations[index], tables ? &*tables : nullptr);
             const std::lock_guard<std::mutex> lock(progressLock);
             ++done;
             if (request.Progress) {

@@ -1,5 +1,6 @@
 #include "scour/scour_relations.h"
 
+#include <bit>
 #include <cmath>
 
 #include "common/error.h"
@@ -49,9 +50,17 @@ double BedCriticalVelocity(const ScourInputs& scour, double depth) {
 
 namespace {
 
-// Clear-water scour of an evaluation: Y2 = Y1 V / Vc and Ys = Y2 - Y1 when positive.
-void ClearWaterScour(const ScourInputs& scour, double velocityDepth, ScourBridgeResult& r) {
-    r.Vc = BedCriticalVelocity(scour, velocityDepth);
+// Clear-water scour of an evaluation: Y2 = Y1 V / Vc and Ys = Y2 - Y1 when positive. The
+// critical velocity depends on the depth alone (bit for bit), so a repeated depth reuses it.
+void ClearWaterScour(const ScourInputs& scour, double velocityDepth, ScourBridgeResult& r,
+                     CriticalVelocityMemo& memo) {
+    const std::uint64_t depthBits = std::bit_cast<std::uint64_t>(velocityDepth);
+    if (!memo.Known || memo.DepthBits != depthBits) {
+        memo.Vc = BedCriticalVelocity(scour, velocityDepth);
+        memo.DepthBits = depthBits;
+        memo.Known = true;
+    }
+    r.Vc = memo.Vc;
     r.Y2 = r.Y1 * r.Flow.Velocity / r.Vc;
     r.Ys = r.Y2 >= r.Y1 ? r.Y2 - r.Y1 : 0;
 }
@@ -79,7 +88,7 @@ ScourBridgeResult ComputeScourBridgeFlow(const RunTables& tables, const ScourInp
         InstantCriticalFlow(tables, levels, r.Flow);
         r.Flow.Discharge = tables.Cd * r.Flow.FlowArea * r.Flow.Velocity;
     }
-    ClearWaterScour(scour, r.Y1, r);
+    ClearWaterScour(scour, r.Y1, r, state.VcMemo);
     r.SelectedScour = r.Ys;
     r.NewInvert = tables.BridgeInvert - r.Ys;
     KeepInState(r, (tables.BridgeInvert - r.NewInvert) * scour.ChannelWidth, state);
@@ -89,7 +98,7 @@ ScourBridgeResult ComputeScourBridgeFlow(const RunTables& tables, const ScourInp
 ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables, const ScourInputs& scour,
                                                  ScourState& state, double headwaterEnd,
                                                  double headwaterStart, double tailwaterEnd,
-                                                 double tailwaterStart) {
+                                                 double tailwaterStart, OpeningCursors* cursors) {
     const double tailwater = (tailwaterEnd + tailwaterStart) / 2;
     // The depth for the critical velocity, taken before the levels are ordered.
     const double velocityDepth = tailwater - state.CurrentInvert;
@@ -98,19 +107,19 @@ ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables, const 
     ScourBridgeResult r;
     BridgeFlowResult& flow = r.Flow;
     // The step's downstream opening area plus the area scoured so far.
-    flow.FlowArea = (ebb ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd)
-                         : StepOpeningArea(tables, headwaterStart, headwaterEnd)) +
+    flow.FlowArea = (ebb ? StepOpeningArea(tables, tailwaterStart, tailwaterEnd, cursors)
+                         : StepOpeningArea(tables, headwaterStart, headwaterEnd, cursors)) +
                     state.ScourArea;
     if (!OrificeOrNoFlow(tables, levels, flow)) {
         // The two downstream levels of the step set the critical depth (the routing relation
         // takes the upstream ones).
         StepCriticalFlow(tables, levels.Sign, ebb ? tailwaterStart : headwaterStart,
-                         ebb ? tailwaterEnd : headwaterEnd, flow);
+                         ebb ? tailwaterEnd : headwaterEnd, flow, cursors);
         flow.FlowArea += state.ScourArea;
         flow.Discharge = tables.Cd * flow.FlowArea * flow.Velocity;
     }
     r.Y1 = levels.Lower - state.CurrentInvert;
-    ClearWaterScour(scour, velocityDepth, r);
+    ClearWaterScour(scour, velocityDepth, r, state.VcMemo);
     r.SelectedScour = state.RateLimitedScour < r.Ys ? state.RateLimitedScour : r.Ys;
     r.NewInvert = state.CurrentInvert - r.SelectedScour;
     KeepInState(r, (tables.BridgeInvert - r.NewInvert) * scour.ChannelWidth, state);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/hydraulics.h"
@@ -20,6 +21,14 @@ struct ScourInputs {
 
 ScourInputs ScourInputsOf(const ProjectData& data);
 
+// The critical velocity of the last depth it was computed for. The trials of a step share their
+// depth, so they share its powers.
+struct CriticalVelocityMemo {
+    bool Known = false;
+    std::uint64_t DepthBits = 0;
+    double Vc = 0;
+};
+
 // The running scour values of one scour run, in project units.
 struct ScourState {
     double CurrentInvert = 0;  // channel invert after the previous steps
@@ -30,6 +39,7 @@ struct ScourState {
     double Y2 = 0;
     double Ys = 0;
     double Vc = 0;
+    CriticalVelocityMemo VcMemo;
 };
 
 struct ScourBridgeResult {
@@ -60,6 +70,7 @@ ScourBridgeResult ComputeScourBridgeFlow(const RunTables& tables, const ScourInp
 ScourBridgeResult ComputeAveragedScourBridgeFlow(const RunTables& tables, const ScourInputs& scour,
                                                  ScourState& state, double headwaterEnd,
                                                  double headwaterStart, double tailwaterEnd,
-                                                 double tailwaterStart);
+                                                 double tailwaterStart,
+                                                 OpeningCursors* cursors = nullptr);
 
 }  // namespace brenvale

@@ -39,7 +39,7 @@ class ScourBridge : public BridgeRelation {
             state_.RateLimitedScour = timeStep_ * scour_.ScourRate;
         }
         last_ = ComputeAveragedScourBridgeFlow(tables_, scour_, state_, headwaterEnd,
-                                               headwaterStart, tideEnd, tideStart);
+                                               headwaterStart, tideEnd, tideStart, &cursors_);
         return last_.Flow.Discharge;
     }
     void FinishStep() override {
@@ -58,6 +58,7 @@ class ScourBridge : public BridgeRelation {
     const RunTables& tables_;
     const ScourInputs& scour_;
     double timeStep_;
+    OpeningCursors cursors_;
     ScourState state_;
     ScourBridgeResult last_;
     double rowScour_ = 0;
@@ -75,8 +76,9 @@ void AddToSummary(ScourSummary& summary, const ScourStepResult& row) {
 }
 
 RunStop RunScour(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                 ReportWriter& out, const ScourRowSink& onRow, CancelFlag cancel) {
-    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Scour, out);
+                 ReportWriter& out, const ScourRowSink& onRow, CancelFlag cancel,
+                 const RunTables* prepared) {
+    const RunTables tables = BeginRun(inputs, data, info, ReportKind::Scour, out, prepared);
     const ScourInputs scour = ScourInputsOf(data);
     const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
     WriteScourHeadings(data.Units, hydrograph, out);

@@ -44,7 +44,9 @@ using ScourRowSink = std::function<void(const ScourStepResult& row)>;
 // Routes the collected project (scour fields included) like the routing run while the bed
 // under the bridge scours step by step, and writes the scour report into out, handing each row
 // to onRow when given. A set cancel flag stops the run before its next row, without the summary.
+// prepared: the project's tables built once for many runs (see BeginRun).
 RunStop RunScour(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,
-                 ReportWriter& out, const ScourRowSink& onRow = {}, CancelFlag cancel = nullptr);
+                 ReportWriter& out, const ScourRowSink& onRow = {}, CancelFlag cancel = nullptr,
+                 const RunTables* prepared = nullptr);
 
 }  // namespace brenvale

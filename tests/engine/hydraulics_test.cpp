@@ -95,6 +95,52 @@ TEST(WeirFlowTest, SlicesOfTheRoadway) {
     EXPECT_NEAR(ComputeWeirFlow(Opening({{100, 10}, {0, 10}}), 11, 5), -260, 1e-9);
 }
 
+// The slices' flows summed one by one in slice order, as the weir is defined.
+double SliceBySlice(const RunTables& t, double headwater, double tailwater) {
+    const FlowLevels levels = OrderLevels(headwater, tailwater);
+    if (!t.Weir.HasProfile || levels.Upper <= t.Weir.LowestCrest) {
+        return 0;
+    }
+    double q = 0;
+    for (double crest : t.Weir.Crest) {
+        const double z = crest < levels.Lower ? levels.Lower : crest;
+        if (levels.Upper > z) {
+            q = q + t.Cw * t.Weir.SliceWidth * Power(levels.Upper - z, 1.5);
+        }
+    }
+    return levels.Sign * q;
+}
+
+// The weir's flow is the slice-by-slice sum bit for bit, and its bounds hold it closely, for
+// roads rising, falling, reversed and crooked, under every kind of water.
+TEST(WeirFlowTest, FlowIsTheSliceSumAndItsBoundsHoldIt) {
+    const RunTables roads[] = {Opening({{0, 10}, {100, 10}}),
+                               Opening({{0, 10}, {50, 10}, {50, 6}, {100, 6}}),
+                               Opening({{100, 10}, {0, 10}}), Opening({{0, 6}, {100, 14}}),
+                               Opening({{0, 12}, {40, 5.5}, {70, 9}, {100, 7}})};
+    const std::pair<double, double> levels[] = {
+        {11, 5},      {5, 11},        {11, 10.5}, {10, 5},      {9, 8.999999},
+        {14.2, 6.1},  {6.0000001, 5}, {7, 7},     {1e6, 3},     {3, 1e150},
+        {12.5, 11.5}, {8 + 1e-13, 8}, {1e200, 0}, {13, -1e300}, {6.5, 6.25}};
+    for (const RunTables& road : roads) {
+        for (const auto& [headwater, tailwater] : levels) {
+            const double exact = ComputeWeirFlow(road, headwater, tailwater);
+            EXPECT_EQ(exact, SliceBySlice(road, headwater, tailwater))
+                << headwater << " " << tailwater;
+            const WeirBounds b = WeirFlowBounds(road, headwater, tailwater);
+            EXPECT_LE(b.Low, exact) << headwater << " " << tailwater;
+            EXPECT_GE(b.High, exact) << headwater << " " << tailwater;
+            if (std::isfinite(b.High - b.Low)) {
+                EXPECT_LE(b.High - b.Low, 3e-9 * std::fabs(exact) + 3e-300);
+            }
+        }
+    }
+    // Out of reach the bounds are the flow itself.
+    const WeirBounds none = WeirFlowBounds(roads[0], 9, 3);
+    EXPECT_EQ(none.Low, 0);
+    EXPECT_EQ(none.High, 0);
+}
+
 TEST(StreamInflowTest, HeldAfterTheEndZeroBeforeTheStart) {
     ProjectData data;
     data.FlowOption = StreamFlowOption::GivenHydrograph;

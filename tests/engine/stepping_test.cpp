@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "common/error.h"
 #include "common/words.h"
 #include "engine/hydraulics.h"
+#include "engine/level_search.h"
 #include "engine/routing_run.h"
 #include "project/collect_inputs.h"
 #include "support/error_of.h"
@@ -78,6 +81,52 @@ RunTables Tables(double basinTop, double invert) {
     data.BridgeAreaTable.Col1 = {invert, invert + 10};
     data.BridgeAreaTable.Col2 = {0, 100};
     return BuildRunTables(data);
+}
+
+// A search that knows its weir flows only within bounds makes the trials of the exact flows: it
+// asks for the exact flow where the bounds leave a trial open and at its last trial only.
+TEST(LevelSearchTest, BoundsGiveTheTrialsOfTheExactFlows) {
+    const auto weir = [](double level) { return level > 3 ? 50 * std::pow(level - 3, 1.5) : 0; };
+    const std::function<double(double)> balancing = [](double level) { return 100 * (6 - level); };
+    const std::function<double(double)> jumping = [](double level) {
+        return level < 4 ? 1000.0 : -1000.0;  // never met: 101 trials
+    };
+    for (const auto* required : {&balancing, &jumping}) {
+        // The weir flow within (1 - widening, 1 + widening) of itself, widened by as much again.
+        const auto search = [&](double widening, std::vector<double>& trials, int& weirCalls) {
+            return SearchBasinLevel(
+                0, 10,
+                [&](double level) {
+                    trials.push_back(level);
+                    const double w = weir(level);
+                    const double margin = widening * (w + 1);
+                    return TrialFlows{(*required)(level), 10 * level, {w - margin, w + margin}};
+                },
+                [&](double level) {
+                    ++weirCalls;
+                    return weir(level);
+                });
+        };
+        std::vector<double> exactTrials;
+        int exactCalls = 0;
+        const LevelSearchResult exact = search(0, exactTrials, exactCalls);
+        EXPECT_EQ(exactCalls, 0);  // equal bounds are the flow itself
+        EXPECT_EQ(exact.Converged, required == &balancing);
+        EXPECT_EQ(exact.Weir, weir(exact.Level));
+        for (const double widening : {0.5, 1e-6}) {
+            std::vector<double> trials;
+            int calls = 0;
+            const LevelSearchResult found = search(widening, trials, calls);
+            EXPECT_EQ(trials, exactTrials);
+            EXPECT_EQ(found.Level, exact.Level);
+            EXPECT_EQ(found.Converged, exact.Converged);
+            EXPECT_EQ(found.Weir, exact.Weir);
+            EXPECT_GE(calls, 1);
+            if (widening < 0.01) {
+                EXPECT_LT(calls, static_cast<int>(trials.size()) / 2);
+            }
+        }
+    }
 }
 
 TEST(DefaultHeadwaterTest, BalancesTheInflow) {

@@ -70,8 +70,10 @@ double ScanLookup(const TVertList& list, ExtrapolationMode mode, double x) {
     return copy.Interpolate(mode, x);
 }
 
+// Also from the segment of the previous lookup (near or far), or from a hint out of range.
 TEST(InterpolateTest, BisectionLookupMatchesTheFullScan) {
     std::mt19937 random(7);
+    int carried = -1;
     std::uniform_real_distribution<double> gap(1e-9, 3);
     std::uniform_real_distribution<double> value(-50, 50);
     for (int table = 0; table < 50; ++table) {
@@ -90,8 +92,11 @@ TEST(InterpolateTest, BisectionLookupMatchesTheFullScan) {
                 at = v[probe % v.size()].X + 1e-12;
             }
             for (auto mode : {None, Hold, Extend}) {
-                ASSERT_EQ(list.Interpolate(mode, at), ScanLookup(list, mode, at))
-                    << "table " << table << " x " << at;
+                const double scanned = ScanLookup(list, mode, at);
+                ASSERT_EQ(list.Interpolate(mode, at), scanned) << "table " << table << " x " << at;
+                int wild = static_cast<int>(random() % (v.size() + 4)) - 2;
+                ASSERT_EQ(list.Interpolate(mode, at, carried), scanned) << "x " << at;
+                ASSERT_EQ(list.Interpolate(mode, at, wild), scanned) << "x " << at;
             }
         }
     }

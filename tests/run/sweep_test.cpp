@@ -168,6 +168,27 @@ TEST(SweepTest, EachRowIsTheSingleRunOfItsValues) {
     }
 }
 
+// The runs share the project's tables, each with its own coefficients.
+TEST(SweepTest, CoefficientRowsAreTheSingleRuns) {
+    Project project = SampleProject();
+    project.Inputs.TideMeanElevation = "4";  // the tide tops the road
+    SweepRequest request;
+    request.Inputs = {ParseSweepInput("cd=0.6:0.9:0.3"), ParseSweepInput("cw=1:3:2")};
+    request.Jobs = 2;
+    const SweepResult result = RunSweep(project, request);
+    ASSERT_EQ(result.Rows.size(), 4u);
+    for (const SweepRow& row : result.Rows) {
+        const std::vector<std::string> report =
+            SingleRunReport(project, false, [&](ProjectInputs& in) {
+                in.DischargeCoefficient = ShortestNumber(row.Values[0]);
+                in.WeirCoefficient = ShortestNumber(row.Values[1]);
+            });
+        ExpectTheReportsSummary(row, report, false);
+    }
+    EXPECT_NE(result.Rows[0].Maxima.MaxWeirDischarge, result.Rows[1].Maxima.MaxWeirDischarge);
+    EXPECT_NE(result.Rows[0].Maxima.MaxBridgeDischarge, result.Rows[2].Maxima.MaxBridgeDischarge);
+}
+
 TEST(SweepTest, ScourRowsAreTheSingleScourRuns) {
     const Project project = SampleProject();
     SweepRequest request;
