@@ -1,8 +1,19 @@
 #include "engine/level_search.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brenvale {
+
+namespace {
+
+// The top doubles; a top of 0 or below, which doubling would not raise, rises by the bracket's
+// first width (at least 1).
+double WidenedTop(double low, double top) {
+    return top > 0 ? 2 * top : top + std::max(top - low, 1.0);
+}
+
+}  // namespace
 
 LevelSearchResult SearchBasinLevel(double low, double top,
                                    const std::function<TrialFlows(double level)>& trial) {
@@ -20,7 +31,7 @@ LevelSearchResult SearchBasinLevel(double low, double top,
             hi = result.Level;
         } else {
             if (hi - lo < 0.01 && std::fabs(top - hi) < 0.0001) {
-                top = 2 * top;
+                top = WidenedTop(low, top);
                 hi = top;
             }
             lo = result.Level;

@@ -19,7 +19,8 @@ struct LevelSearchResult {
 
 // Bisection on the basin level between low and top, at most 101 trials. A trial that passes
 // more than it must lowers the upper end, any other raises the lower end; when the bracket
-// has closed on the top (within 0.01, the upper end at the top) the top doubles first.
+// has closed on the top (within 0.01, the upper end at the top) the top doubles first (a top of
+// 0 or below rises by max(top - low, 1) instead, since doubling would not raise it).
 LevelSearchResult SearchBasinLevel(double low, double top,
                                    const std::function<TrialFlows(double level)>& trial);
 
