@@ -1,8 +1,14 @@
 #include <cstring>
+#include <exception>
+#include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/cli_commands.h"
+#include "common/error.h"
+#include "common/number_parse.h"
+#include "common/text_tools.h"
 #include "project/project_file.h"
 
 namespace brenvale {
@@ -11,6 +17,8 @@ namespace {
 
 const char* const Usage =
     "usage:\n"
+    "  brenvale-cli --help\n"
+    "      Writes this text to standard output.\n"
     "  brenvale-cli run [--scour] [--timestamp TEXT] [--pdf OUT.pdf] [--csv OUT.csv] PROJECT.brv\n"
     "      Routes the tide and the stream inflow through the crossing of a project (with\n"
     "      --scour: with contraction scour) and writes the report to standard output; with\n"
@@ -75,6 +83,26 @@ int ReportFailure(const std::string& message, std::ostream& err) {
     return 1;
 }
 
+double OptionNumber(const std::string& option, const std::string& text, bool positive) {
+    const std::optional<double> value = TryParseDouble(text);
+    if (!value || (positive && !(*value > 0))) {
+        RaiseMessage("Input error: " + option + " needs a number" + (positive ? " above 0" : "") +
+                     ", not \"" + MessageExcerpt(text) + "\"");
+    }
+    return *value;
+}
+
+std::string FailureText(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
+        return "out of memory";
+    }
+    return e.what();
+}
+
+int ReportFailure(const std::exception& e, std::ostream& err) {
+    return ReportFailure(FailureText(e), err);
+}
+
 int FinishOutput(int code, const std::ostream& out, std::ostream& err, int failureErrno) {
     if (!out || failureErrno != 0) {
         return ReportFailure(std::string("Cannot write the output: ") +
@@ -85,11 +113,23 @@ int FinishOutput(int code, const std::ostream& out, std::ostream& err, int failu
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Asked for, the usage is the product.
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << Usage;
+        return 0;
+    }
     if (!args.empty()) {
         for (const Subcommand& command : Subcommands) {
             if (args[0] == command.name) {
                 const std::vector<std::string> rest(args.begin() + 1, args.end());
-                const int code = command.run(rest, out, err);
+                int code = 1;
+                try {
+                    code = command.run(rest, out, err);
+                } catch (const std::exception& e) {
+                    // A failed allocation where no command catches it (a usage check, the
+                    // report's lines on their way out): still a message, never an abort.
+                    code = ReportFailure(e, err);
+                }
                 if (code == 2) {
                     err << Usage;
                 }

@@ -53,11 +53,7 @@ int ChosenBridge(const THECRasGeometry& geometry, const std::optional<std::strin
         }
         return *only;
     }
-    const auto riverStation = TryParseDouble(*station);
-    if (!riverStation) {
-        RaiseMessage("Input error");
-    }
-    const int index = BridgeIndexAtStation(geometry, *riverStation);
+    const int index = BridgeIndexAtStation(geometry, OptionNumber("--station", *station, false));
     if (index == 0) {
         RaiseMessage("no bridge at river station " + *station +
                      "; choose one with --station: " + JoinChoices(geometry));
@@ -76,12 +72,15 @@ int BridgeTablesCommand(const std::vector<std::string>& args, std::ostream& out,
     }
     GeneratedTables tables;
     try {
+        if (step) {
+            OptionNumber("--step", *step, false);
+        }
         GenerateTables(ReadBridgeFile(file), step.value_or(DefaultElevationStep), tables);
     } catch (const std::exception& e) {
         // The roadway rows come before the opening table fails, as in the window's grids.
         WriteRows(tables.Roadway, out);
         out.flush();
-        return ReportFailure(e.what(), err);
+        return ReportFailure(e, err);
     }
     WriteRows(tables.Roadway, out);
     out << "--\n";
@@ -101,7 +100,7 @@ int ImportHecRasCommand(const std::vector<std::string>& args, std::ostream& out,
         const THECRasGeometry geometry(project);
         lines = BridgeFileLines(ImportBridgeTexts(geometry, ChosenBridge(geometry, station)));
     } catch (const std::exception& e) {
-        return ReportFailure(e.what(), err);
+        return ReportFailure(e, err);
     }
     for (const std::string& line : lines) {
         out << line << '\n';

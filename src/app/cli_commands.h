@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -44,7 +45,17 @@ int FinishOutput(int code, const std::ostream& out, std::ostream& err, int failu
 // The project file a subcommand names, read as the window opens it and named after it.
 Project ReadProjectArgument(const std::string& fileName);
 
+// The number of an option: a number (above 0 when positive is set) or "Input error: OPTION
+// needs a number[ above 0], not \"TEXT\"".
+double OptionNumber(const std::string& option, const std::string& text, bool positive);
+
 // Writes "error: MESSAGE" and returns 1.
 int ReportFailure(const std::string& message, std::ostream& err);
+
+// The message of a failure: its own text, "out of memory" for a failed allocation.
+std::string FailureText(const std::exception& e);
+
+// Writes "error: " and the failure's text and returns 1.
+int ReportFailure(const std::exception& e, std::ostream& err);
 
 }  // namespace brenvale

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <exception>
 #include <optional>
 #include <ostream>
@@ -6,8 +7,10 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "common/error.h"
 #include "geometry/bridge_file.h"
 #include "graphics/bridge_drawing.h"
+#include "graphics/drawing.h"
 #include "graphics/dxf_export.h"
 
 namespace brenvale {
@@ -36,6 +39,20 @@ bool ParseDrawingArguments(const std::vector<std::string>& args, DrawingArgument
     return !parsed.File.empty() && parsed.HScale && parsed.VScale;
 }
 
+// Scales or elevations near the largest numbers give coordinates beyond them.
+void CheckFinite(const TDrawing& drawing, const std::string& fileName) {
+    for (const auto& object : drawing.Objects()) {
+        for (const double value : {object->MinX, object->MinY, object->MaxX, object->MaxY}) {
+            if (!std::isfinite(value)) {
+                RaiseMessage(
+                    "The drawing's coordinates overflow: check --hscale, --vscale and "
+                    "the stations and elevations of " +
+                    fileName);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int CrossingDrawingCommand(const std::vector<std::string>& args, std::ostream& out,
@@ -47,16 +64,17 @@ int CrossingDrawingCommand(const std::vector<std::string>& args, std::ostream& o
     // The whole file is built first, so a failure writes nothing to the output.
     std::ostringstream dxf;
     try {
-        const double horizontal = ParseDrawingScale(*parsed.HScale);
-        const double vertical = ParseDrawingScale(*parsed.VScale);
+        const double horizontal = OptionNumber("--hscale", *parsed.HScale, true);
+        const double vertical = OptionNumber("--vscale", *parsed.VScale, true);
         const BridgeData data = CollectBridgeData(ReadBridgeFile(parsed.File));
         const double exaggeration = horizontal / vertical;
         const auto drawing = NewViewDrawing();
         DrawCrossing(*drawing, data, exaggeration);
+        CheckFinite(*drawing, parsed.File);
         TDxfExportState state;
         SaveToDXF(*drawing, state, dxf);
     } catch (const std::exception& e) {
-        return ReportFailure(e.what(), err);
+        return ReportFailure(e, err);
     }
     out << dxf.str();
     return 0;

@@ -38,10 +38,10 @@ std::string* OptionField(const std::string& option, HydrographInputTexts& texts,
 }
 
 // Every value option exactly once, --metric at most once; a value may start with a single
-// "-" (a negative base flow) but not with "--".
-bool ParseHydrographArguments(const std::vector<std::string>& args, HydrographInputTexts& texts) {
+// "-" (a negative base flow) but not with "--". The region's text is left in regionText.
+bool ParseHydrographArguments(const std::vector<std::string>& args, HydrographInputTexts& texts,
+                              std::string& regionText) {
     std::set<std::string> seen;
-    std::string regionText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (!seen.insert(option).second) {
@@ -61,8 +61,6 @@ bool ParseHydrographArguments(const std::vector<std::string>& args, HydrographIn
     if (seen.size() - seen.count("--metric") != valueOptions) {
         return false;
     }
-    // As the dialog: a region that is not one of the list's positions falls back.
-    texts.Region = TryParseInteger(regionText).value_or(0);
     return true;
 }
 
@@ -70,14 +68,24 @@ bool ParseHydrographArguments(const std::vector<std::string>& args, HydrographIn
 
 int HydrographCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     HydrographInputTexts texts;
-    if (!ParseHydrographArguments(args, texts)) {
+    std::string regionText;
+    if (!ParseHydrographArguments(args, texts, regionText)) {
         return 2;
     }
+    // The region is one of the list's positions, which the dialog offers alone.
+    const auto region = TryParseInteger(regionText);
+    const int regions = static_cast<int>(HydrographRegions().size());
+    if (!region || *region < 1 || *region > regions) {
+        err << "error: --region needs a whole number from 1 to " << regions << ": " << regionText
+            << '\n';
+        return 2;
+    }
+    texts.Region = *region;
     GeneratedHydrograph hydrograph;
     try {
         hydrograph = GenerateHydrograph(texts);
     } catch (const std::exception& e) {
-        return ReportFailure(e.what(), err);
+        return ReportFailure(e, err);
     }
     out << hydrograph.QpText << '\n';
     for (const GridRow& row : hydrograph.Rows) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/output_files.h"
 #include "common/error.h"
 #include "engine/report_writer.h"
 #include "graphics/bridge_drawing.h"
@@ -93,7 +94,8 @@ bool ParsePlotArguments(const std::vector<std::string>& args, PlotArguments& plo
 // The scales typed, or those the dialog proposes for the nominal view.
 DrawingScales ScalesFor(const PlotArguments& plot, const PlotBox& box, UnitSystem units) {
     if (plot.HScale) {
-        return {ParseDrawingScale(*plot.HScale), ParseDrawingScale(*plot.VScale)};
+        return {OptionNumber("--hscale", *plot.HScale, true),
+                OptionNumber("--vscale", *plot.VScale, true)};
     }
     return ProposedPlotScales(box, NominalWidth, NominalHeight, NominalPixelsPerInch, units);
 }
@@ -167,12 +169,16 @@ int PlotCommand(const std::vector<std::string>& args, std::ostream&, std::ostrea
     if (!ParsePlotArguments(args, plot)) {
         return 2;
     }
+    // Nothing else goes to standard output: the plot may be written there.
+    if (CheckOutputFiles({plot.Project}, {*plot.Out}, nullptr, err) != 0) {
+        return 2;
+    }
     try {
         const std::unique_ptr<TDrawing> drawing = BuildPlot(plot);
         PlaceTexts(*drawing);
         WritePlot(*drawing, *plot.Out);
     } catch (const std::exception& e) {
-        return ReportFailure(e.what(), err);
+        return ReportFailure(e, err);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/cli_commands.h"
+#include "app/output_files.h"
 
 #include <ctime>
 #include <exception>
@@ -44,9 +45,11 @@ bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) 
         } else if (args[i] == "--timestamp" && i + 1 < args.size()) {
             run.hasTimeStamp = true;
             run.timeStamp = args[++i];
-        } else if (args[i] == "--pdf" && i + 1 < args.size() && run.pdfFile.empty()) {
+        } else if (args[i] == "--pdf" && i + 1 < args.size() && run.pdfFile.empty() &&
+                   !args[i + 1].empty()) {
             run.pdfFile = args[++i];
-        } else if (args[i] == "--csv" && i + 1 < args.size() && run.csvFile.empty()) {
+        } else if (args[i] == "--csv" && i + 1 < args.size() && run.csvFile.empty() &&
+                   !args[i + 1].empty()) {
             run.csvFile = args[++i];
         } else if (args[i].starts_with("--") || !run.projectFile.empty()) {
             return false;
@@ -80,7 +83,7 @@ class TCsvOutput {
         try {
             file_ = std::make_unique<TSafeFileWriter>(fileName);
         } catch (const std::exception& e) {
-            error_ = e.what();
+            error_ = FailureText(e);
         }
     }
     void Add(const std::string& line) {
@@ -99,14 +102,15 @@ class TCsvOutput {
         };
         hooks.ScourRow = [this](const ScourStepResult& row) { Add(ScourCsvLine(row)); };
     }
-    // The file in place; raises the first failure.
-    void Finish() {
+    // Every row written; raises the first failure.
+    void Complete() {
         Flush();
         if (!error_.empty()) {
             RaiseMessage(error_);
         }
-        file_->Commit();
     }
+    // The completed file in place.
+    void Commit() { file_->Commit(); }
 
   private:
     static constexpr size_t PartBytes = 1 << 20;
@@ -116,7 +120,7 @@ class TCsvOutput {
             try {
                 file_->Write(buffer_);
             } catch (const std::exception& e) {
-                error_ = e.what();
+                error_ = FailureText(e);
                 file_.reset();
             }
         }
@@ -154,32 +158,31 @@ int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
         info.TimeStamp = stamp;
         RunCollected(project.Inputs, project.Data, info, hooks, outcome);
     } catch (const std::exception& e) {
-        failure = e.what();
+        failure = FailureText(e);
     }
     out.flush();
-    // A failed run's pages hold the lines it wrote.
-    if (!run.pdfFile.empty()) {
-        try {
-            WritePages(run, kept, stamp);
-        } catch (const std::exception& e) {
-            if (failure.empty()) {
-                failure = e.what();
-            }
-        }
-    }
     if (!failure.empty()) {
         return ReportFailure(failure, err);
     }
     if (!out) {
-        // The report is lost: the command fails with the write error alone (FinishOutput).
+        // The report is lost: the command fails with the write error alone (FinishOutput), and
+        // no file is put in place.
         return 0;
     }
-    if (csv != nullptr) {
-        try {
-            csv->Finish();
-        } catch (const std::exception& e) {
-            return ReportFailure(e.what(), err);
+    // Every output is made whole before the first is put in place, so a failure replaces none;
+    // the pages are put in place whole, the CSV last by a rename.
+    try {
+        if (csv != nullptr) {
+            csv->Complete();
         }
+        if (!run.pdfFile.empty()) {
+            WritePages(run, kept, stamp);
+        }
+        if (csv != nullptr) {
+            csv->Commit();
+        }
+    } catch (const std::exception& e) {
+        return ReportFailure(e, err);
     }
     for (const RunWarning& warning : outcome.Warnings) {
         err << "warning: " << warning.Text << '\n';
@@ -192,6 +195,15 @@ int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     RunArguments run;
     if (!ParseRunArguments(args, run)) {
+        return 2;
+    }
+    std::vector<std::string> outputs;
+    for (const std::string& output : {run.pdfFile, run.csvFile}) {
+        if (!output.empty()) {
+            outputs.push_back(output);
+        }
+    }
+    if (CheckOutputFiles({run.projectFile}, outputs, &out, err) != 0) {
         return 2;
     }
     return Run(run, out, err);

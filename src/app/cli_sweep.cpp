@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/output_files.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
 #include "run/sweep.h"
@@ -34,7 +35,7 @@ bool ParseSweepArguments(const std::vector<std::string>& args, SweepArguments& s
             sweep.Vary.push_back(args[++i]);
         } else if (args[i] == "--jobs" && hasValue && sweep.Jobs.empty()) {
             sweep.Jobs = args[++i];
-        } else if (args[i] == "--out" && hasValue && sweep.Out.empty()) {
+        } else if (args[i] == "--out" && hasValue && sweep.Out.empty() && !args[i + 1].empty()) {
             sweep.Out = args[++i];
         } else if (args[i].starts_with("--") || !sweep.Project.empty()) {
             return false;
@@ -64,6 +65,10 @@ bool IsTerminal(const std::ostream& err) {
 int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SweepArguments parsed;
     if (!ParseSweepArguments(args, parsed)) {
+        return 2;
+    }
+    if (!parsed.Out.empty() &&
+        CheckOutputFiles({parsed.Project}, {parsed.Out}, nullptr, err) != 0) {
         return 2;
     }
     SweepRequest request;
@@ -98,7 +103,7 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
             WriteFileSafely(parsed.Out, csv);
         }
     } catch (const std::exception& e) {
-        return ReportFailure(e.what(), err);
+        return ReportFailure(e, err);
     }
     if (parsed.Out.empty()) {
         out << csv;

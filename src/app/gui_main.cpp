@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "common/temporary_files.h"
 #include "printing/qt/printer_access.h"
 #include "ui/brenvale_main.h"
 #include "ui/dialogs.h"
@@ -12,6 +13,7 @@
 #include "ui/splash_form.h"
 
 int main(int argc, char** argv) {
+    brenvale::RemoveTemporaryFilesOnSignals();
     QApplication app(argc, argv);
     brenvale::TQtDialogs dialogs;
     brenvale::TBrowserHelpOpener help;

@@ -17,6 +17,8 @@ class TOutputBuffer : public std::streambuf {
 
     // errno of the first failed write; 0 while every write succeeded.
     int FailureErrno() const { return failure_; }
+    // The file descriptor written to.
+    int Fd() const { return fd_; }
 
   protected:
     int_type overflow(int_type c) override;

@@ -10,6 +10,7 @@
 
 #include "common/error.h"
 #include "common/file_calls.h"
+#include "common/temporary_files.h"
 
 namespace brenvale {
 
@@ -85,13 +86,16 @@ mode_t ProcessUmask() {
     return mask;
 }
 
-// The permission bits the saved file gets: those of the file it replaces, else the umask's.
-mode_t SavedMode(const std::string& target) {
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) {
-        return info.st_mode & 07777;
-    }
-    return 0666 & ~ProcessUmask();
+// A target that is not a regular file (a device, a FIFO, a socket) or that is the file standard
+// output goes to is written into where it is: replacing it would destroy what it is.
+bool IsStandardOutput(const struct stat& info) {
+    struct stat output {};
+    return ::fstat(STDOUT_FILENO, &output) == 0 && output.st_dev == info.st_dev &&
+           output.st_ino == info.st_ino;
+}
+
+bool WrittenInPlace(const struct stat& info) {
+    return IsStandardOutput(info) || (!IsRegular(info) && !S_ISDIR(info.st_mode));
 }
 
 // Writes every byte, going on after a short write; errno is set when it fails.
@@ -205,15 +209,54 @@ void WriteFileSafely(const std::string& fileName, const std::string& bytes) {
     file.Commit();
 }
 
-TSafeFileWriter::TSafeFileWriter(const std::string& fileName)
-    : fileName_(fileName), target_(FinalTarget(fileName)) {
-    mode_ = SavedMode(target_);
+TSafeFileWriter::TSafeFileWriter(const std::string& fileName) : fileName_(fileName) {
+    struct stat info {};
+    if (::stat(fileName.c_str(), &info) == 0 && WrittenInPlace(info)) {
+        OpenInPlace(info);
+        return;
+    }
+    target_ = FinalTarget(fileName);
+    if (::stat(target_.c_str(), &info) == 0) {
+        // The rename would pass over a file the user may not write, or the owner's.
+        if (::access(target_.c_str(), W_OK) != 0) {
+            CannotWrite(fileName_, errno);
+        }
+        mode_ = info.st_mode & 07777;
+        owner_ = info.st_uid;
+        group_ = info.st_gid;
+        replaces_ = true;
+    } else {
+        mode_ = 0666 & ~ProcessUmask();
+    }
     // A unique name made exclusively: never one another save uses, never a link placed there.
     temporary_ = (FolderOf(target_) / ".brenvale-save-XXXXXX").string();
     fd_ = ActiveFileCalls().MakeTemporary(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         temporary_.clear();
         CannotWrite(fileName_, errno);
+    }
+    tracked_ = TrackTemporaryFile(temporary_.c_str());
+}
+
+void TSafeFileWriter::OpenInPlace(const struct stat& info) {
+    inPlace_ = true;
+    fd_ = IsStandardOutput(info)
+              ? ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)
+              : ActiveFileCalls().Open(fileName_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd_ < 0) {
+        CannotWrite(fileName_, errno);
+    }
+}
+
+// The replaced file's owner and group where the system lets this user give them (root: both;
+// another user: a group of theirs), else the saving user's.
+void TSafeFileWriter::KeepOwner(int fd) const {
+    struct stat info {};
+    if (!replaces_ || ::fstat(fd, &info) != 0 || (info.st_uid == owner_ && info.st_gid == group_)) {
+        return;
+    }
+    if (::fchown(fd, owner_, group_) != 0 && ::fchown(fd, static_cast<uid_t>(-1), group_) != 0) {
+        return;  // the saving user's owner and group stay
     }
 }
 
@@ -230,6 +273,8 @@ void TSafeFileWriter::Discard() {
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+    ForgetTemporaryFile(tracked_);
+    tracked_ = -1;
 }
 
 void TSafeFileWriter::Fail(int error) {
@@ -252,6 +297,13 @@ void TSafeFileWriter::Commit() {
     }
     Descriptor file(fd_);
     fd_ = -1;
+    if (inPlace_) {
+        if (!file.Close()) {
+            Fail(errno);
+        }
+        return;
+    }
+    KeepOwner(file.Get());
     if (ActiveFileCalls().ChangeMode(file.Get(), static_cast<mode_t>(mode_)) != 0 ||
         ActiveFileCalls().Sync(file.Get()) != 0 || !file.Close()) {
         Fail(errno);
@@ -260,6 +312,8 @@ void TSafeFileWriter::Commit() {
         Fail(errno);
     }
     temporary_.clear();
+    ForgetTemporaryFile(tracked_);
+    tracked_ = -1;
     SyncFolder(fileName_, FolderOf(target_));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -23,9 +25,13 @@ std::vector<std::string> SplitLines(const std::string& text);
 // Replaces the file with the bytes so that a failure at any moment leaves either the previous
 // file or the new one, whole: the bytes go to a temporary file created exclusively under a
 // unique name in the target's folder, which is synced, given the replaced file's permission
-// bits (a new file those the umask allows) and renamed over the target; the folder is synced
-// last. A symbolic link is written through to its target and stays a link. Any failure
-// removes the temporary file and raises "Cannot write file \"NAME\": REASON".
+// bits (a new file those the umask allows) and, where the system allows, its owner and group,
+// and renamed over the target; the folder is synced last. A symbolic link is written through
+// to its target and stays a link. A file the real user may not write is refused ("Cannot write
+// file \"NAME\": Permission denied"), though the folder would allow the rename. A target that
+// is not a regular file or a folder (a device, a FIFO, a socket), or that is the file standard
+// output goes to, is written into where it is, never replaced. Any failure removes the
+// temporary file and raises "Cannot write file \"NAME\": REASON".
 void WriteFileSafely(const std::string& fileName, const std::string& bytes);
 
 // The same save made in parts, for a file too large to hold whole: the temporary file is made
@@ -45,12 +51,19 @@ class TSafeFileWriter {
   private:
     [[noreturn]] void Fail(int error);
     void Discard();
+    void OpenInPlace(const struct stat& info);
+    void KeepOwner(int fd) const;
 
     std::string fileName_;
     std::string target_;
     std::string temporary_;
     unsigned mode_ = 0;
+    unsigned owner_ = 0;
+    unsigned group_ = 0;
+    bool replaces_ = false;  // an existing file is replaced: its owner and group are kept
+    bool inPlace_ = false;   // written into where it is (a device, a FIFO, standard output's file)
     int fd_ = -1;
+    int tracked_ = -1;  // the temporary file's slot among those a signal removes
 };
 
 }  // namespace brenvale

@@ -1,5 +1,6 @@
 #include "engine/level_search.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brenvale {
@@ -21,6 +22,12 @@ bool Settled(const TrialFlows& flows, double difference, bool& lower) {
         return true;
     }
     return false;
+}
+
+// The top doubles; a top of 0 or below, which doubling would not raise, rises by the bracket's
+// first width (at least 1).
+double WidenedTop(double low, double top) {
+    return top > 0 ? 2 * top : top + std::max(top - low, 1.0);
 }
 
 }  // namespace
@@ -48,7 +55,7 @@ LevelSearchResult SearchBasinLevel(double low, double top,
             hi = result.Level;
         } else {
             if (hi - lo < 0.01 && std::fabs(top - hi) < 0.0001) {
-                top = 2 * top;
+                top = WidenedTop(low, top);
                 hi = top;
             }
             lo = result.Level;

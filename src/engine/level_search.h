@@ -26,7 +26,8 @@ struct LevelSearchResult {
 
 // Bisection on the basin level between low and top, at most 101 trials. A trial that passes
 // more than it must lowers the upper end, any other raises the lower end; when the bracket
-// has closed on the top (within 0.01, the upper end at the top) the top doubles first.
+// has closed on the top (within 0.01, the upper end at the top) the top doubles first (a top of
+// 0 or below rises by max(top - low, 1) instead, since doubling would not raise it).
 // trial is called once per trial level, in order. The weir flow itself (weir) is asked for only
 // when its bounds leave the trial's outcome open, and always at the last trial: every weir flow
 // within the bounds gives the same next trial, so the trials are those of the exact flows.

@@ -4,6 +4,7 @@
 
 #include "common/error.h"
 #include "common/table_order.h"
+#include "project/collect_inputs.h"
 
 namespace brenvale {
 
@@ -47,6 +48,7 @@ void CheckRunInputs(const ProjectInputs& inputs, const ProjectData& data) {
         RaiseMessage("Input Error: Tide period");
     }
     RoutingStepCount(data);
+    CheckInputValues(data);
 }
 
 RunTables BeginRun(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,

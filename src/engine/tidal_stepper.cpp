@@ -24,9 +24,12 @@ long long RoutingStepCount(const ProjectData& data) {
     // The default rounding mode rounds halves to the even integer.
     const double n = std::nearbyint((data.EndTime - data.StartTime) / data.TimeStep);
     if (n > 999999) {
+        // Every digit up to fifteen, beyond that (a step that is nearly 0) the shortest form
+        // such as 1e+300, never a line of 300 digits.
         char digits[400];
         const auto end =
-            std::to_chars(digits, digits + sizeof digits, n, std::chars_format::fixed, 0);
+            n < 1e15 ? std::to_chars(digits, digits + sizeof digits, n, std::chars_format::fixed, 0)
+                     : std::to_chars(digits, digits + sizeof digits, n);
         RaiseMessage("Too many time steps: " + std::string(digits, end.ptr) +
                      "; use a larger time step");
     }

@@ -85,14 +85,14 @@ void ReadDownstreamDeck(HecRasLines& lines, long long numDown, TVertList& deckHi
 void ReadDownstreamSection(HecRasLines& lines, TVertList& section) {
     const auto findLine = [&lines](auto matches) {
         while (!lines.AtEnd()) {
-            const std::string_view line = lines.Next();
+            const std::string_view line = lines.NextRecord();
             if (matches(line)) {
                 return line;
             }
         }
         RaiseMessage("Can not find the downstream section");
     };
-    findLine([](std::string_view line) { return Contains(line, "TYPE RM LENGTH"); });
+    findLine([](std::string_view line) { return StartsWith(line, "TYPE RM LENGTH"); });
     const std::string_view countLine =
         findLine([](std::string_view line) { return StartsWith(line, "#STA/ELEV="); });
     const long long count =
@@ -123,7 +123,7 @@ void THECRasGeometry::ReadBridge(int index, TVertList& deckHigh, TVertList& deck
         if (lines.AtEnd()) {
             RaiseMessage(notFound);
         }
-        if (Contains(lines.Next(), "BRIDGE CULVERT")) {
+        if (StartsWith(lines.NextRecord(), "BRIDGE CULVERT")) {
             ++count;
         }
     }

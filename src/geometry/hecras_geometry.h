@@ -11,7 +11,9 @@ namespace brenvale {
 // Reads a river model's bridge from its plain-text files, read only: the project file (.prj)
 // names the current plan, the plan names the geometry file, and the geometry file holds the
 // cross-sections and the bridges/culverts. Keys are matched ignoring letter case; every text
-// taken from the files keeps the files' own case.
+// taken from the files keeps the files' own case. The geometry is read as records: a keyword
+// counts only at the start of a line and belongs to the node whose header it follows; titles
+// and descriptions are text, whatever words they hold.
 class THECRasGeometry {
   public:
     // Follows the chain from the project file and lists the bridges/culverts of the geometry.
@@ -25,11 +27,11 @@ class THECRasGeometry {
     // #Sta/Elev block of \"NAME\": \"TEXT\"".
     explicit THECRasGeometry(const std::string& projectFile);
 
-    // The Index-th bridge/culvert (1-based, counting "BRIDGE CULVERT" lines in file order):
-    // DeckHigh (station, high chord) and DeckLow (station, low chord) of its downstream deck,
-    // and Section (station, elevation) of the next cross-section in the file. The lists are
-    // cleared first. Raises "Can not find the bridge/culvert data in : NAME", "Can not find
-    // the downstream section", and for the deck (block "bridge deck", a missing count being 0)
+    // The Index-th bridge/culvert (1-based, counting the lines that start with "BRIDGE CULVERT" in
+    // file order): DeckHigh (station, high chord) and DeckLow (station, low chord) of its
+    // downstream deck, and Section (station, elevation) of the next cross-section in the file. The
+    // lists are cleared first. Raises "Can not find the bridge/culvert data in : NAME", "Can not
+    // find the downstream section", and for the deck (block "bridge deck", a missing count being 0)
     // and the section (block "#Sta/Elev") the end-of-file and point count messages above.
     void ReadBridge(int index, TVertList& deckHigh, TVertList& deckLow, TVertList& section) const;
 

@@ -54,26 +54,27 @@ void THECRasGeometry::ScanGeometry() {
     std::string_view line;
     RiverReach reach;
     while (!lines.AtEnd()) {
-        line = lines.Next();
+        line = lines.NextRecord();
         if (StartsWith(line, ReachKey)) {
             reach = ReachOf(line);
         }
-        // A node header. A node with neither a section nor a bridge (a lateral weir, say) ends
-        // at the next header, so a bridge never takes the station of the node before it.
-        while (Contains(line, NodeKey)) {
+        // A node header (a keyword counts only at the start of a line, and never in a title or a
+        // description, which are text). A node with neither a section nor a bridge (a lateral weir,
+        // say) ends at the next header, so a bridge never takes the station of the node before it.
+        while (StartsWith(line, NodeKey)) {
             const double station = NodeStation(line);
             line = {};
             while (!lines.AtEnd()) {
-                line = lines.Next();
-                if (Contains(line, NodeKey)) {
+                line = lines.NextRecord();
+                if (StartsWith(line, NodeKey)) {
                     break;
                 }
-                if (Contains(line, BridgeKey)) {
+                if (StartsWith(line, BridgeKey)) {
                     BridgeStations.AddValue(station);
                     BridgeReaches.push_back(reach);
                     break;
                 }
-                if (Contains(line, SectionKey)) {
+                if (StartsWith(line, SectionKey)) {
                     PassSectionBlock(line, lines);
                     break;
                 }

@@ -26,6 +26,16 @@ std::string_view HecRasLines::Next() {
     return line;
 }
 
+std::string_view HecRasLines::NextRecord() {
+    std::string_view line = Next();
+    while (StartsWith(line, "BEGIN DESCRIPTION:")) {
+        while (!AtEnd() && !StartsWith(Next(), "END DESCRIPTION:")) {
+        }
+        line = Next();
+    }
+    return line;
+}
+
 std::string_view HecRasLines::NextOfBlock(long long read, long long count, const char* block) {
     if (AtEnd()) {
         RaiseMessage("Unexpected end of file \"" + fileName_ + "\": the " + block + " block has " +

@@ -15,6 +15,10 @@ class HecRasLines {
     const std::string& FileName() const { return fileName_; }
     bool AtEnd() const { return next_ >= text_.size(); }
     std::string_view Next();
+    // The next line that can start a record: the text of a description ("BEGIN DESCRIPTION:"
+    // to "END DESCRIPTION:", both included) is passed over whole, so nothing in it reads as a
+    // keyword.
+    std::string_view NextRecord();
     // Passes over Count lines of a block of points; a file that ends first raises
     // "Unexpected end of file \"NAME\": the BLOCK block has N of Count lines".
     void SkipBlock(long long count, const char* block);

@@ -1,5 +1,6 @@
 #include "geometry/table_generation.h"
 
+#include <cmath>
 #include <string>
 
 #include "common/error.h"
@@ -170,6 +171,12 @@ std::vector<GridRow> BridgeOpeningRows(const TableGeneration& generation, double
     const TVertList table = OpeningAreaTable(generation, step);
     std::vector<GridRow> rows;
     for (const TVertix& row : table.Vertices()) {
+        // Coordinates near the largest numbers give areas beyond them.
+        if (!std::isfinite(row.X) || !std::isfinite(row.Y)) {
+            RaiseMessage(
+                "The bridge opening area overflows: check the elevations and stations of the "
+                "stream section and the bridge deck");
+        }
         rows.push_back({FormatNumber(10, 3, row.X), FormatNumber(12, 3, row.Y)});
     }
     return rows;

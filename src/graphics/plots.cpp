@@ -67,13 +67,24 @@ void WidenFlatRange(double& minY, double& maxY) {
     }
 }
 
+// The time axis's tick in hours: 1, and for a run too long for 50 labels at that the first of
+// 2, 5, 10, 20, 50, ... that keeps them to 50 at most, so that labels never merge into a bar.
+double TimeTick(double xMin, double xMax) {
+    constexpr double MostLabels = 50;
+    double tick = 1;
+    for (int k = 0; (xMax - xMin) / tick > MostLabels && k < 600; ++k) {
+        tick *= k % 3 == 1 ? 2.5 : 2;  // 2, 5, 10, 20, 50, 100, ...
+    }
+    return tick;
+}
+
 // Time axis below and the value axis on both sides, then the plot title under the time axis.
 void ResultAxes(TDrawing& drawing, const std::string& valueTitle, double xMin, double xMax,
                 double yMin, double yMax, double ty, double h, double ratio,
                 const std::string& title) {
     drawing.SetLineStyle(0, 1, PlotLayer, false);
-    drawing.AddHorizAxis("Time (hr)", PlotLayer, xMin, yMin, xMax, 1, 0.125 * h, 0.125 * h, 0.2 * h,
-                         ratio, 1, 1, 0);
+    drawing.AddHorizAxis("Time (hr)", PlotLayer, xMin, yMin, xMax, TimeTick(xMin, xMax), 0.125 * h,
+                         0.125 * h, 0.2 * h, ratio, 1, 1, 0);
     for (const auto& [side, x] : {std::pair{-1, xMin}, std::pair{1, xMax}}) {
         drawing.AddVertAxis(valueTitle, side, x, yMin, yMax, ty, 0.125 * h, 0.125 * h, 0.2 * h,
                             ratio, 1, PlotLayer, 1, 0);

@@ -1,6 +1,8 @@
 #include "hydro/hydrograph_generator.h"
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "common/error.h"
 #include "common/number_format.h"
@@ -34,11 +36,19 @@ double ConvertField(const std::string& text) {
     return *value;
 }
 
+void CheckNotNegative(double value, const char* field) {
+    if (value < 0) {
+        RaiseMessage(std::string("The ") + field + " must be 0 or more");
+    }
+}
+
 // In the dialog's order: area, rainfall, curve number, tc, time step, base flow.
 HydrographInputs ConvertInputs(const HydrographInputTexts& texts) {
     HydrographInputs in;
     in.Area = ConvertField(texts.Area);
     in.Rainfall = ConvertField(texts.Rainfall);
+    CheckNotNegative(in.Area, "drainage area");
+    CheckNotNegative(in.Rainfall, "rainfall");
     in.CurveNumber = ConvertField(texts.CurveNumber);
     in.Tc = ConvertField(texts.Tc);
     in.TimeStep = ConvertField(texts.TimeStep);
@@ -108,6 +118,11 @@ GeneratedHydrograph GenerateHydrograph(const HydrographInputTexts& texts) {
     int written = 0;
     for (int k = 0; k < points.Count(); ++k) {
         const double q = points.GetVertex(k).Y;
+        if (!std::isfinite(q) || !std::isfinite(q + in.BaseFlow)) {
+            RaiseMessage(
+                "The hydrograph's discharges overflow: check the drainage area, the rainfall "
+                "and the base flow");
+        }
         if (q > result.PeakDischarge) {
             result.PeakDischarge = q;
         }

@@ -62,12 +62,14 @@ struct GeneratedHydrograph {
 };
 
 // Generate of the hydrograph dialog: converts the texts (any that is not a number raises
-// "Error in input data"), computes the SCS hydrograph with rainfall table 2, the region's K and
-// the standard dimensionless unit hydrograph, and returns the peak text and the grid rows: the
-// first point, the last point and every point above 0.1 cfs, discharges with the base flow
-// added (in cms with 4 decimals when Metric). A hydrograph of more rows than the grid's
+// "Error in input data"; a negative area or rainfall "The drainage area must be 0 or more",
+// "The rainfall must be 0 or more"), computes the SCS hydrograph with rainfall table 2, the
+// region's K and the standard dimensionless unit hydrograph, and returns the peak text and the grid
+// rows: the first point, the last point and every point above 0.1 cfs, discharges with the base
+// flow added (in cms with 4 decimals when Metric). A hydrograph of more rows than the grid's
 // HydrographCapacity raises "The hydrograph has N points; the table holds at most 1000. Use a
-// larger time step." and nothing is to be written.
+// larger time step." and nothing is to be written; a discharge too large for a number "The
+// hydrograph's discharges overflow: check the drainage area, the rainfall and the base flow".
 GeneratedHydrograph GenerateHydrograph(const HydrographInputTexts& texts);
 
 }  // namespace brenvale

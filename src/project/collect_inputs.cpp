@@ -1,6 +1,7 @@
 #include "project/collect_inputs.h"
 
 #include <algorithm>
+#include <string>
 
 #include "common/error.h"
 #include "common/number_parse.h"
@@ -47,7 +48,29 @@ void CollectScourFields(const ProjectInputs& inputs, ProjectData& data) {
     data.CurrentField = InputField::DischargeCoefficient;
 }
 
+void CheckAreasNotNegative(const TableData& table, InputField field) {
+    for (int i = 0; i < table.Count; ++i) {
+        if (table.Col2[i] < 0) {
+            RaiseMessage("Input Error: " + InputFieldName(field) + ", row " +
+                         std::to_string(i + 1) + ": below 0");
+        }
+    }
+}
+
+void CheckAboveZero(double value, InputField field) {
+    if (!(value > 0)) {
+        RaiseMessage("Input Error: " + InputFieldName(field) + ": not above 0");
+    }
+}
+
 }  // namespace
+
+void CheckInputValues(const ProjectData& data) {
+    CheckAreasNotNegative(data.BasinTable, InputField::BasinArea);
+    CheckAreasNotNegative(data.BridgeAreaTable, InputField::BridgeArea);
+    CheckAboveZero(data.DischargeCoefficient, InputField::DischargeCoefficient);
+    CheckAboveZero(data.WeirCoefficient, InputField::WeirCoefficient);
+}
 
 int CountedRows(const std::vector<GridRow>& rows, int limit) {
     const int last = std::min(static_cast<int>(rows.size()), limit);

@@ -20,6 +20,8 @@ class LineReader {
     explicit LineReader(const std::string& text) : lines_(SplitLines(text)) {}
     std::string Next() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
     size_t Remaining() const { return lines_.size() - next_; }
+    // The number (from 1) of the line read last.
+    size_t LineNumber() const { return next_; }
 
   private:
     std::vector<std::string> lines_;
@@ -81,6 +83,18 @@ void ReadRows(LineReader& reader, const TableSlot& slot, const std::string& file
     slot.table->Count = CountedRows(*slot.rows, lines);
 }
 
+// A code that is neither of its two values: "NAME, line N: WHAT C is neither 1 (ONE) nor 2
+// (TWO)".
+int CheckedCode(int code, const std::string& fileName, const LineReader& reader, const char* what,
+                const char* one, const char* two) {
+    if (code != 1 && code != 2) {
+        RaiseMessage(fileName + ", line " + std::to_string(reader.LineNumber()) + ": " + what +
+                     " " + std::to_string(code) + " is neither 1 (" + one + ") nor 2 (" + two +
+                     ")");
+    }
+    return code;
+}
+
 }  // namespace
 
 void ReadProjectText(const std::string& text, Project& project, const std::string& fileName) {
@@ -88,8 +102,9 @@ void ReadProjectText(const std::string& text, Project& project, const std::strin
     ProjectData& data = project.Data;
     LineReader reader(std::string(WithoutByteOrderMark(text)));
     inputs.ProjectTitle = reader.Next();
-    inputs.Units = IntegerToken(BlankSeparatedWords(reader.Next()), 0) == 1 ? UnitSystem::English
-                                                                            : UnitSystem::Metric;
+    const int units = CheckedCode(IntegerToken(BlankSeparatedWords(reader.Next()), 0), fileName,
+                                  reader, "the unit code", "English", "Metric");
+    inputs.Units = units == 1 ? UnitSystem::English : UnitSystem::Metric;
     data.Units = inputs.Units;
     for (std::string* field :
          {&inputs.StartTime, &inputs.EndTime, &inputs.TimeStep, &inputs.StartHeadwater,
@@ -112,6 +127,8 @@ void ReadProjectText(const std::string& text, Project& project, const std::strin
         flowOption = ParseInteger(line13);
         inputs.ScourRate = "2.0";
     }
+    CheckedCode(flowOption, fileName, reader, "the flow option", "constant discharge",
+                "given hydrograph");
     inputs.FlowOption =
         flowOption == 1 ? StreamFlowOption::ConstantDischarge : StreamFlowOption::GivenHydrograph;
     data.FlowOption = inputs.FlowOption;

@@ -52,7 +52,7 @@ TEST_F(TablesCommandTest, Failures) {
     const CliResult notNumber = Cli({"tables", File(), "--step", "abc"});
     EXPECT_EQ(notNumber.code, 1);
     EXPECT_EQ(notNumber.out, "");
-    EXPECT_EQ(notNumber.err, "error: Input error\n");
+    EXPECT_EQ(notNumber.err, "error: Input error: --step needs a number, not \"abc\"\n");
 
     WriteFileSafely(File(), "2 2\n0 10\n20 10\n0 12 8\n20 12 8\n");
     const CliResult buried = Cli({"tables", File(), "--step", "1"});
@@ -102,7 +102,8 @@ TEST(ImportHecRasCommandTest, ChoosingTheBridge) {
     EXPECT_EQ(unknown.err,
               "error: no bridge at river station 181; choose one with --station: 250, 180, "
               "100.25\n");
-    EXPECT_EQ(Cli({"import-hecras", project, "--station", "x"}).err, "error: Input error\n");
+    EXPECT_EQ(Cli({"import-hecras", project, "--station", "x"}).err,
+              "error: Input error: --station needs a number, not \"x\"\n");
     EXPECT_EQ(Cli({"import-hecras", project, "--station", "100.2503"}).code, 0);
 
     const CliResult missing = Cli({"import-hecras", Fixtures + "none.prj"});

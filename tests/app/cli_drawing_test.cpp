@@ -44,9 +44,22 @@ TEST(CliDrawingTest, Failures) {
         std::string err;
     };
     const std::string example = "examples/tidal-creek-bridge.brf";
+    const std::string huge = (folder / "huge.brf").string();
+    WriteFileSafely(huge, "2 2\r\n0 1e308\r\n20 -1e308\r\n5 12 8\r\n15 12 8\r\n");
+    const std::string overflow =
+        "error: The drawing's coordinates overflow: check --hscale, "
+        "--vscale and the stations and elevations of ";
     const Case cases[] = {
-        {{"drawing", example, "--hscale", "abc", "--vscale", "5"}, 1, "error: Input error\n"},
-        {{"drawing", example, "--hscale", "5", "--vscale", "0"}, 1, "error: Input error\n"},
+        {{"drawing", example, "--hscale", "1e300", "--vscale", "1e-300"},
+         1,
+         overflow + example + "\n"},
+        {{"drawing", huge, "--hscale", "5", "--vscale", "1"}, 1, overflow + huge + "\n"},
+        {{"drawing", example, "--hscale", "abc", "--vscale", "5"},
+         1,
+         "error: Input error: --hscale needs a number above 0, not \"abc\"\n"},
+        {{"drawing", example, "--hscale", "5", "--vscale", "0"},
+         1,
+         "error: Input error: --vscale needs a number above 0, not \"0\"\n"},
         {{"drawing", shortFile, "--hscale", "5", "--vscale", "1"},
          1,
          "error: The stream section and the bridge deck need at least 2 rows each\n"},

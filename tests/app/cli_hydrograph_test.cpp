@@ -56,15 +56,42 @@ TEST(CliHydrographTest, OptionsInAnyOrderAndMetric) {
     EXPECT_EQ(lines[2], "0.200 0.5210");
 }
 
-TEST(CliHydrographTest, RegionsOutsideTheListFallBack) {
+TEST(CliHydrographTest, RegionsOutsideTheListAreRefused) {
     const std::string eastern = Cli(Arguments("1")).out;
     EXPECT_NE(eastern, Cli(Arguments("3")).out);
-    for (const char* region : {"0", "6", "-1", "Piedmont", ""}) {
-        const CliResult r = Cli(Arguments(region));
-        EXPECT_EQ(r.code, 0) << region;
-        EXPECT_EQ(r.out, eastern) << region;
-    }
     EXPECT_EQ(Lines(Cli(Arguments("5")).out)[0], "1406.51");
+    for (const char* region : {"0", "6", "99", "-1", "2.5", "Piedmont", ""}) {
+        const CliResult r = Cli(Arguments(region));
+        EXPECT_EQ(r.code, 2) << region;
+        EXPECT_EQ(r.out, "") << region;
+        EXPECT_TRUE(r.err.starts_with(std::string("error: --region needs a whole number from 1 "
+                                                  "to 5: ") +
+                                      region + "\n"))
+            << r.err;
+    }
+}
+
+// Inputs that are numbers but no drainage area or storm, and discharges beyond any number.
+TEST(CliHydrographTest, ImpossibleInputsAndOverflowsAreErrors) {
+    const struct {
+        size_t at;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {2, "-1", "The drainage area must be 0 or more"},
+        {4, "-0.5", "The rainfall must be 0 or more"},
+        {2, "1e308",
+         "The hydrograph's discharges overflow: check the drainage area, the rainfall and the "
+         "base flow"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = Arguments("3");
+        args[c.at] = c.value;
+        const CliResult r = Cli(args);
+        EXPECT_EQ(r.code, 1) << c.message;
+        EXPECT_EQ(r.out, "") << c.message;
+        EXPECT_EQ(r.err, std::string("error: ") + c.message + "\n");
+    }
 }
 
 TEST(CliHydrographTest, FailuresExitWithOne) {

@@ -138,7 +138,7 @@ TEST_F(PlotCommandTest, Failures) {
     const Case cases[] = {
         {{"plot", "hydrograph", project, "--hscale", "abc", "--vscale", "1", "--out", out},
          1,
-         "error: Input error\n"},
+         "error: Input error: --hscale needs a number above 0, not \"abc\"\n"},
         {{"plot", "levels", Path("none.brv"), "--out", out},
          1,
          "error: Cannot open file \"" + Path("none.brv") + "\": No such file or directory\n"},

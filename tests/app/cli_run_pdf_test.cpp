@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/cli_commands.h"
+#include "common/safe_file.h"
 #include "engine/report_writer.h"
 #include "support/folder_test.h"
 #include "support/run_cli.h"
@@ -92,25 +93,33 @@ TEST_F(RunPdfTest, PagesHoldTheReportPageByPage) {
     }
 }
 
-TEST_F(RunPdfTest, FailedRunWritesThePagesOfItsLinesAndExitsOne) {
+// A failed run keeps the pages and the table of an earlier run that went well, and makes none
+// where there were none; its report's lines still go out.
+TEST_F(RunPdfTest, FailedRunReplacesNoOutputAndExitsOne) {
     const std::string project = Path("midway.brv");
     std::ofstream(project, std::ios::binary)
         << "T\r\n1\r\n0\r\n1\r\n0.5\r\n-3\r\n0.5\r\n-5\r\n24\r\n0\r\n5\r\n2.6 0.8\r\n"
            "0.01,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n-4 0\r\n4 800\r\n-4 0\r\n4 80\r\n";
     const std::string pdf = Path("midway.pdf");
-    const CliResult result = RunCli({"run", "--scour", "--timestamp", "T", "--pdf", pdf, project});
+    const std::string csv = Path("midway.csv");
+    ASSERT_EQ(RunCli({"run", "--pdf", pdf, "--csv", csv, "examples/oyster-creek.brv"}).code, 0);
+    const std::string pages = ReadWholeFile(pdf);
+    const std::string table = ReadWholeFile(csv);
+    const CliResult result =
+        RunCli({"run", "--scour", "--timestamp", "T", "--pdf", pdf, "--csv", csv, project});
     EXPECT_EQ(result.code, 1);
     EXPECT_EQ(result.err, "error: Error in x^y with x negative and y not an integer\n");
-    ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_NE(Info(pdf).find("792 x 612 pts"), std::string::npos);
-    const std::string text = PageText(pdf, 1);
-    EXPECT_NE(text.find("Time stamp: T"), std::string::npos) << text;
+    EXPECT_NE(result.out.find("Time stamp: T"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(pdf), pages);
+    EXPECT_EQ(ReadWholeFile(csv), table);
 
-    // A run that fails before its report still writes the header page.
     const std::string empty = Path("empty.pdf");
     const CliResult missing = RunCli({"run", "--pdf", empty, Path("none.brv")});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(PagesOf(Info(empty)), 1);
+    EXPECT_FALSE(fs::exists(empty));
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".brenvale-save-"));
+    }
 }
 
 TEST_F(RunPdfTest, UnwritablePdfIsAnErrorAfterTheReport) {
@@ -121,6 +130,13 @@ TEST_F(RunPdfTest, UnwritablePdfIsAnErrorAfterTheReport) {
     EXPECT_EQ(result.err.rfind("error: ", 0), 0u) << result.err;
     EXPECT_EQ(RunCli({"run", "--pdf", "examples/oyster-creek.brv"}).code, 2);
     EXPECT_EQ(RunCli({"run", "--pdf", "a.pdf", "--pdf", "b.pdf", "x.brv"}).code, 2);
+    // An empty name is no file name.
+    EXPECT_EQ(RunCli({"run", "--pdf", "", "examples/oyster-creek.brv"}).code, 2);
+    EXPECT_EQ(RunCli({"run", "--csv", "", "examples/oyster-creek.brv"}).code, 2);
+    EXPECT_EQ(
+        RunCli({"sweep", "examples/oyster-creek.brv", "--vary", "cd=0.7:0.9:0.1", "--out", ""})
+            .code,
+        2);
 }
 
 }  // namespace

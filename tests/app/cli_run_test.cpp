@@ -89,6 +89,13 @@ TEST(CliRunTest, UsageErrors) {
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("usage:"), std::string::npos);
     }
+    // Asked for, the usage goes to standard output.
+    for (const char* help : {"--help", "-h"}) {
+        const CliResult result = Cli({help});
+        EXPECT_EQ(result.code, 0);
+        EXPECT_TRUE(result.out.starts_with("usage:\n")) << result.out;
+        EXPECT_EQ(result.err, "");
+    }
 }
 
 // The fields of a small project up to its scour line, and its basin and bridge tables.

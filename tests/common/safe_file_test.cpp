@@ -1,8 +1,11 @@
 #include "common/safe_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,6 +24,7 @@
 #include "common/error.h"
 #include "common/file_calls.h"
 #include "common/file_stamp.h"
+#include "common/temporary_files.h"
 #include "support/error_of.h"
 #include "support/folder_test.h"
 #include "support/sample_inputs.h"
@@ -282,6 +287,113 @@ TEST_F(FileCallsTest, InterruptedAndConcurrentSavesLeaveOneWholeVersion) {
                 fs::remove(folder_ / name);
             }
         }
+    }
+}
+
+// What a child process returns: its exit code, or 128 + the signal that ended it.
+int StatusOf(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A target that is not a regular file is written into, never replaced: a FIFO (read by a
+// child), a character device (made here with the numbers of the null device), a link to
+// either; a folder is refused.
+TEST_F(FileCallsTest, TargetsThatAreNoRegularFilesAreWrittenInto) {
+    const std::string fifo = Path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, Path("to-pipe"));
+    for (const std::string& name : {fifo, Path("to-pipe")}) {
+        const pid_t reader = ::fork();
+        ASSERT_GE(reader, 0);
+        if (reader == 0) {
+            const int fd = ::open(fifo.c_str(), O_RDONLY);
+            char buffer[64] = {};
+            const ssize_t count = ::read(fd, buffer, sizeof buffer);
+            ::_exit(count == 5 && std::string(buffer, 5) == "rows\n" ? 0 : 1);
+        }
+        WriteFileSafely(name, "rows\n");
+        EXPECT_EQ(StatusOf(reader), 0) << name;
+        EXPECT_TRUE(fs::is_fifo(fifo)) << name;
+    }
+    if (::mknod(Path("null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        fs::create_symlink(Path("null"), Path("to-null"));
+        for (const std::string& name : {Path("null"), Path("to-null")}) {
+            WriteFileSafely(name, "discarded");
+            EXPECT_TRUE(fs::is_character_file(Path("null"))) << name;
+        }
+    } else {
+        std::cout << "[ note ] no device node can be made here: only the FIFO is tested\n";
+    }
+    fs::create_directory(Path("folder"));
+    EXPECT_EQ(ErrorOf([&] { WriteFileSafely(Path("folder"), "x"); }),
+              "Cannot write file \"" + Path("folder") + "\": Is a directory");
+    EXPECT_TRUE(fs::is_directory(Path("folder")));
+    for (const std::string& name : Names()) {
+        EXPECT_FALSE(name.starts_with(".brenvale-save-")) << name;
+    }
+}
+
+// A user who may not write a file cannot replace it by a rename either; root keeps the owner
+// and group of the file it replaces.
+TEST_F(FileCallsTest, WriteProtectedFilesAreRefusedAndOwnersKept) {
+    const struct passwd* user = ::getpwnam("nobody");
+    if (::geteuid() != 0 || user == nullptr || user->pw_uid == 0) {
+        GTEST_SKIP() << "needs root and the unprivileged user \"nobody\" to act as another user "
+                        "and to give files away";
+    }
+    const uid_t nobody = user->pw_uid;
+    const gid_t nogroup = user->pw_gid;
+    ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+    const std::string kept = Path("kept.brv");
+    Write(kept, "old");
+    ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
+    const std::string own = Path("own.brv");
+    Write(own, "old");
+    ASSERT_EQ(::chown(own.c_str(), nobody, nogroup), 0);
+    ASSERT_EQ(::chmod(own.c_str(), 0644), 0);
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(nogroup) != 0 || ::setuid(nobody) != 0) {
+            ::_exit(2);
+        }
+        const std::string refused = ErrorOf([&] { WriteFileSafely(kept, "new"); });
+        const bool ownSaved = ErrorOf([&] { WriteFileSafely(own, "new"); }).empty();
+        ::_exit(refused == "Cannot write file \"" + kept + "\": Permission denied" && ownSaved ? 0
+                                                                                               : 1);
+    }
+    EXPECT_EQ(StatusOf(pid), 0);
+    EXPECT_EQ(ReadWholeFile(kept), "old");
+    EXPECT_EQ(ReadWholeFile(own), "new");
+
+    // Saved by root, the file stays the other user's.
+    WriteFileSafely(own, "root's");
+    struct stat info {};
+    ASSERT_EQ(::stat(own.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, nogroup);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"kept.brv", "own.brv"}));
+}
+
+// A save under way when the program is interrupted, terminated, hung up or its pipe closed:
+// its temporary file goes, and the program ends by that signal.
+TEST_F(FileCallsTest, SignalsThatEndTheProgramRemoveTemporaryFiles) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            RemoveTemporaryFilesOnSignals();
+            TSafeFileWriter file(Path("results.csv"));
+            file.Write(std::string(1 << 16, 'x'));
+            ::raise(signal);
+            ::_exit(0);
+        }
+        EXPECT_EQ(StatusOf(pid), 128 + signal) << signal;
+        EXPECT_TRUE(Names().empty()) << signal << ": " << Names().front();
     }
 }
 

@@ -55,6 +55,9 @@ TEST(SteppingTest, StepCountRoundsHalvesToEven) {
     data.TimeStep = 1;
     EXPECT_EQ(ErrorOf([&] { RoutingStepCount(data); }),
               "Too many time steps: 1000000; use a larger time step");
+    data.EndTime = 1e300;
+    EXPECT_EQ(ErrorOf([&] { RoutingStepCount(data); }),
+              "Too many time steps: 1e+300; use a larger time step");
 }
 
 // The instantaneous bridge relation of the routing run.
@@ -185,6 +188,26 @@ TEST(RoutingRunTest, UnbalancedStepsAreMarked) {
     EXPECT_NE(second.substr(second.size() - 8).find('#'), std::string::npos) << second;
 }
 
+// A basin table whose top elevation is 0 or below: the search rises above it as it rises
+// above any other top, and every step balances.
+TEST(RoutingRunTest, BasinTablesToppingOutAtZeroOrBelowBalance) {
+    for (const char* top : {"0", "-1"}) {
+        ProjectInputs in = test::SampleInputs();
+        test::FillRows(in.BasinTable, {{"-6", "150000"}, {top, "200000"}});
+        in.BasinTable[2] = {};
+        in.BasinTable[3] = {};
+        ProjectData data = Collected(in);
+        ReportWriter out;
+        RunRouting(in, data, ReportInfo{}, out);
+        const auto& lines = out.Lines();
+        const std::string& last = lines[lines.size() - 3];
+        ASSERT_EQ(last.substr(0, 8), "2.00    ") << top;
+        for (size_t i = lines.size() - 7; i < lines.size() - 2; ++i) {
+            EXPECT_EQ(lines[i].find('#'), std::string::npos) << top << ": " << lines[i];
+        }
+    }
+}
+
 TEST(RoutingRunTest, RefusesTablesItCannotRouteBeforeWritingAnything) {
     const struct {
         std::function<void(ProjectInputs&)> edit;
@@ -237,6 +260,23 @@ TEST(RoutingRunTest, RefusesTablesItCannotRouteBeforeWritingAnything) {
          },
          "Input Error: Tide period"},
         {[](ProjectInputs& in) { in.TidePeriod = "-12"; }, "Input Error: Tide period"},
+        // Values that convert but cannot be, found after the checks above.
+        {[](ProjectInputs& in) {
+             in.BasinTable[2].Col2 = "-1";
+             in.TidePeriod = "0";
+         },
+         "Input Error: Tide period"},
+        {[](ProjectInputs& in) {
+             in.BasinTable[2].Col2 = "-1";
+             in.DischargeCoefficient = "-0.8";
+         },
+         "Input Error: Drainage basin area data, row 3: below 0"},
+        {[](ProjectInputs& in) { in.BridgeAreaTable[1].Col2 = "-120"; },
+         "Input Error: Bridge opening area data, row 2: below 0"},
+        {[](ProjectInputs& in) { in.DischargeCoefficient = "0"; },
+         "Input Error: Bridge flow orifice coefficient: not above 0"},
+        {[](ProjectInputs& in) { in.WeirCoefficient = "-2.6"; },
+         "Input Error: Roadway overflow weir coefficient: not above 0"},
     };
     for (const auto& c : cases) {
         ProjectInputs in = test::SampleInputs();

@@ -11,6 +11,7 @@
 #include "common/error.h"
 #include "common/safe_file.h"
 #include "common/text_tools.h"
+#include "geometry/bridge_file.h"
 #include "geometry/hecras_import.h"
 #include "support/error_of.h"
 #include "support/folder_test.h"
@@ -89,6 +90,16 @@ TEST(HecRasGeometryTest, OneBridge) {
     EXPECT_EQ(texts.Deck[10].HighChord, "112.12");
     EXPECT_EQ(texts.Deck[11].HighChord, "112.57");
     EXPECT_EQ(texts.Deck[11].LowChord, "0.00");
+}
+
+// The one-bridge model whose title and descriptions (one starting with the bridge's keyword)
+// speak of a bridge culvert: words of text, imported as the model without them.
+TEST(HecRasGeometryTest, TitlesAndDescriptionsAreText) {
+    const THECRasGeometry one(Fixtures + "one/ONE.prj");
+    const THECRasGeometry titled(Fixtures + "titled/TITLED.prj");
+    EXPECT_EQ(BridgeStationChoices(titled), (std::vector<std::string>{"150"}));
+    EXPECT_EQ(BridgeFileText(ImportBridgeTexts(titled, 1)),
+              BridgeFileText(ImportBridgeTexts(one, 1)));
 }
 
 TEST(HecRasGeometryTest, SeveralBridges) {

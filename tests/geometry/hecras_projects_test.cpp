@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/error.h"
+#include "common/safe_file.h"
+#include "geometry/bridge_file.h"
 #include "geometry/hecras_geometry.h"
 #include "geometry/hecras_import.h"
+#include "support/folder_test.h"
 #include "support/river_models.h"
 
 namespace brenvale {
@@ -172,6 +176,45 @@ TEST(HecRasProjectsTest, BridgesAreGroupedByRiverAndReach) {
                                                                 {"Rock Creek / Main", 33},
                                                                 {"Coal Creek / Lower", 14}}));
     EXPECT_EQ(BridgeChoices(geometry)[33].Station, "260017");
+}
+
+// The one-bridge model with the bridge's words in a title and in descriptions, of a
+// cross-section and of the bridge itself (one at the start of a line): they are text, and the
+// import is that of the model as published.
+class HecRasTextTest : public test::FolderTest {};
+
+TEST_F(HecRasTextTest, TitlesAndDescriptionsAreText) {
+    REQUIRE_RIVER_MODEL("beavcrek/BEAVCREK.prj");
+    const std::string original = Models + "beavcrek/";
+    const std::string expected =
+        BridgeFileText(ImportBridgeTexts(THECRasGeometry(original + "BEAVCREK.prj"), 1));
+    const struct {
+        int line;  // 1-based line of the geometry file replaced
+        const char* text;
+    } cases[] = {
+        {1, "Geom Title=Bridge Culvert survey 2006"},
+        {15, "Upstream face of the bridge culvert"},
+        {218, "Bridge culvert replaced 2004"},
+        {218, "Type RM Length L Ch R = 1 ,9.99    ,1,1,1"},
+        {218, "#Sta/Elev= 3"},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"BEAVCREK.prj", "BEAVCREK.p03"}) {
+            std::filesystem::copy_file(original + name, Path(name),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        std::vector<std::string> lines = SplitLines(ReadWholeFile(original + "BEAVCREK.g03"));
+        ASSERT_GT(lines.size(), 218u);
+        lines[c.line - 1] = c.text;
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        std::ofstream(Path("BEAVCREK.g03"), std::ios::binary) << text;
+        const THECRasGeometry geometry(Path("BEAVCREK.prj"));
+        EXPECT_EQ(BridgeStationChoices(geometry), (std::vector<std::string>{"5.4"})) << c.text;
+        EXPECT_EQ(BridgeFileText(ImportBridgeTexts(geometry, 1)), expected) << c.text;
+    }
 }
 
 }  // namespace

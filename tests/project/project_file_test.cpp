@@ -168,6 +168,15 @@ TEST(ProjectFileTest, ReaderMessages) {
          "Unexpected end of file \"x.brv\": the roadway "
          "profile table has 1 of 3 rows"},
         {"T\n1\n0\n1\n", "\"\" is not a valid integer value"},
+        // Codes that are neither of their two values.
+        {"T\n3\n", "x.brv, line 2: the unit code 3 is neither 1 (English) nor 2 (Metric)"},
+        {"T\n0\n", "x.brv, line 2: the unit code 0 is neither 1 (English) nor 2 (Metric)"},
+        {head + ",1,false,Empty,2\n3\n0 0 0 0\n",
+         "x.brv, line 14: the flow option 3 is neither 1 (constant discharge) nor 2 (given "
+         "hydrograph)"},
+        {head + "-1\n0 0 0 0\n",
+         "x.brv, line 13: the flow option -1 is neither 1 (constant discharge) nor 2 (given "
+         "hydrograph)"},
         // A NUL byte shows in the message; a long text is quoted up to 80 characters.
         {head + ",1,false,Empty,2\n1\n0 2 0 0\n1 2\n3 a" + std::string(1, '\0') + "b\n",
          "Can not assign a double from a\\0b "},

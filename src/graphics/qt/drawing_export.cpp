@@ -14,6 +14,7 @@
 #include "common/error.h"
 #include "common/safe_file.h"
 #include "graphics/dxf_export.h"
+#include "graphics/qt/painter_end.h"
 #include "graphics/qt/qpainter_canvas.h"
 #include "graphics/view_commands.h"
 
@@ -40,10 +41,9 @@ void PaintFitted(const TDrawing& drawing, QPainter& painter, int width, int heig
 QByteArray PngBytes(const TDrawing& drawing) {
     QImage image(ImageWidth, ImageHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
-    {
-        QPainter painter(&image);
+    PaintAndEnd(image, [&](QPainter& painter) {
         PaintFitted(drawing, painter, ImageWidth, ImageHeight, TViewState{});
-    }
+    });
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -60,10 +60,10 @@ QByteArray SvgBytes(const TDrawing& drawing) {
     svg.setSize(QSize(ImageWidth, ImageHeight));
     svg.setViewBox(QRect(0, 0, ImageWidth, ImageHeight));
     svg.setTitle("Brenvale plot");
-    QPainter painter(&svg);
-    painter.fillRect(QRect(0, 0, ImageWidth, ImageHeight), Qt::black);
-    PaintFitted(drawing, painter, ImageWidth, ImageHeight, TViewState{});
-    painter.end();
+    PaintAndEnd(svg, [&](QPainter& painter) {
+        painter.fillRect(QRect(0, 0, ImageWidth, ImageHeight), Qt::black);
+        PaintFitted(drawing, painter, ImageWidth, ImageHeight, TViewState{});
+    });
     return bytes;
 }
 
@@ -77,14 +77,14 @@ QByteArray PdfBytes(const TDrawing& drawing) {
                                   QMarginsF(12.7, 12.7, 12.7, 12.7), QPageLayout::Millimeter));
     pdf.setTitle("Brenvale plot");
     pdf.setCreator("Brenvale");
-    QPainter painter(&pdf);
-    TViewState view;
-    view.BackColor = 0xFFFFFF;
-    view.Printing = true;
-    view.PrintPenFactor = PdfResolution / 96.0;
-    const QRect page = painter.viewport();
-    PaintFitted(drawing, painter, page.width(), page.height(), view);
-    painter.end();
+    PaintAndEnd(pdf, [&](QPainter& painter) {
+        TViewState view;
+        view.BackColor = 0xFFFFFF;
+        view.Printing = true;
+        view.PrintPenFactor = PdfResolution / 96.0;
+        const QRect page = painter.viewport();
+        PaintFitted(drawing, painter, page.width(), page.height(), view);
+    });
     return bytes;
 }
 

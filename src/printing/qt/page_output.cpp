@@ -10,6 +10,7 @@
 
 #include "common/error.h"
 #include "common/safe_file.h"
+#include "graphics/qt/painter_end.h"
 #include "printing/page_setup.h"
 #include "printing/qt/qpainter_page_canvas.h"
 
@@ -89,11 +90,10 @@ void WritePagesPdf(const std::string& fileName, TlmfPages& pages, int from, int 
     pdf.setTitle("LMF Report");
     pdf.setCreator("Brenvale");
     pdf.setPageLayout(LetterLayout(*pages[from - 1]));
-    QPainter painter;
-    if (!painter.begin(&pdf)) {
-        RaiseMessage("Printing is not available: the PDF writer did not start");
-    }
-    try {
+    PaintAndEnd(pdf, [&](QPainter& painter) {
+        if (!painter.isActive()) {
+            RaiseMessage("Printing is not available: the PDF writer did not start");
+        }
         DrawSheets(painter, pages, from, to, twoByTwo, [&pdf](const TlmfImage& page, bool first) {
             const QPageLayout layout = LetterLayout(page);
             if (!first) {
@@ -102,11 +102,7 @@ void WritePagesPdf(const std::string& fileName, TlmfPages& pages, int from, int 
             }
             return layout.paintRectPixels(LetterDpi).size();
         });
-    } catch (...) {
-        painter.end();
-        throw;
-    }
-    painter.end();
+    });
     WriteFileSafely(fileName, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
