@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ struct SweepResult {
     std::vector<SweepRow> Rows;  // the finished runs, in the order of the combinations
     bool Cancelled = false;      // some runs were not made or not finished
 };
+
+// One run of a copy of the project with the named inputs given the values, as RunSweep makes
+// each; nothing when the cancel flag stopped it. A failed run is a row with its message.
+std::optional<SweepRow> RunSweepVariant(const Project& project,
+                                        const std::vector<std::string>& names,
+                                        const std::vector<double>& values, bool scour,
+                                        CancelFlag cancel);
 
 // Runs the project once per combination of the inputs' values (SweepCombinations: its errors
 // are raised before any run) on request.Jobs threads. Each run takes a copy of the project:
