@@ -223,13 +223,15 @@ std::vector<ColumnStatistics> MonteCarloStatistics(const MonteCarloTable& table)
     return columns;
 }
 
-double Quantile(const std::vector<double>& sorted, double p) {
-    const double h = (static_cast<double>(sorted.size()) - 1) * p;
-    const size_t below = static_cast<size_t>(std::floor(h));
+double Quantile(const std::vector<double>& sorted, int percent) {
+    // h in whole hundredths, so that 9 x 95 % is 8.55 and not 8.549999999999999.
+    const long long hundredths = static_cast<long long>(sorted.size() - 1) * percent;
+    const size_t below = static_cast<size_t>(hundredths / 100);
     if (below + 1 >= sorted.size()) {
         return sorted.back();
     }
-    return sorted[below] + (h - static_cast<double>(below)) * (sorted[below + 1] - sorted[below]);
+    const double fraction = static_cast<double>(hundredths % 100) / 100;
+    return sorted[below] + fraction * (sorted[below + 1] - sorted[below]);
 }
 
 void WilsonInterval(long long above, long long count, double& low, double& high) {
@@ -260,8 +262,8 @@ std::string MonteCarloSummaryCsv(const MonteCarloTable& table,
         fields.push_back(x.empty() ? "" : NumberField(mean));
         fields.push_back(x.size() < 2 ? ""
                                       : NumberField(std::sqrt(AccurateSum(squares) / (n - 1))));
-        for (double p : {0.05, 0.5, 0.9, 0.95, 0.99}) {
-            fields.push_back(x.empty() ? "" : NumberField(Quantile(x, p)));
+        for (int percent : {5, 50, 90, 95, 99}) {
+            fields.push_back(x.empty() ? "" : NumberField(Quantile(x, percent)));
         }
         csv += CsvLine(fields) + '\n';
     }

@@ -56,10 +56,11 @@ struct ColumnStatistics {
 // The columns of the table that hold a run's results (the sweep's result columns), in order.
 std::vector<ColumnStatistics> MonteCarloStatistics(const MonteCarloTable& table);
 
-// The p-quantile (0 <= p <= 1) of sorted values by linear interpolation between the order
-// statistics: with h = (n - 1) p, x[floor h] + (h - floor h) (x[floor h + 1] - x[floor h]),
-// x counted from 0 (the rule of most spreadsheets' PERCENTILE.INC).
-double Quantile(const std::vector<double>& sorted, double p);
+// The quantile of a whole percent (0 to 100) of sorted values (at least one) by linear
+// interpolation between the order statistics: with h = (n - 1) percent / 100 exactly,
+// x[floor h] + (h - floor h) (x[floor h + 1] - x[floor h]), x counted from 0 (the rule of
+// spreadsheets' PERCENTILE.INC).
+double Quantile(const std::vector<double>& sorted, int percent);
 
 // The fraction's 95 % confidence interval by Wilson's score method.
 void WilsonInterval(long long above, long long count, double& low, double& high);

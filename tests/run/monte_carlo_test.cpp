@@ -184,10 +184,10 @@ TEST(MonteCarloSummaryTest, StatisticsAndExceedanceAsRecomputedByHand) {
                                            ParseMonteCarloThreshold("max_scour=0"),
                                            ParseMonteCarloThreshold("max_basin_elevation=5")}),
               // mean 5.5, sd sqrt(82.5/9); p5 at h = 0.45 between 1 and 2, p90 at h = 8.1
-              // between 9 and 10, p95 at h = 8.55 (9 x 0.95 = 8.549999999999999), p99 at h = 8.91.
+              // between 9 and 10, p95 at h = 8.55, p99 at h = 8.91.
               "column,count,failed,mean,sd,p5,p50,p90,p95,p99\n"
               "max_basin_elevation,10,1,5,0,5,5,5,5,5\n"
-              "max_scour,10,1,5.5,3.0276503540974917,1.45,5.5,9.1,9.549999999999999,9.91\n"
+              "max_scour,10,1,5.5,3.0276503540974917,1.45,5.5,9.1,9.55,9.91\n"
               "\n"
               "column,threshold,fraction,ci_low,ci_high\n"
               "max_scour,7.5,0.3,0.10779126740630099,0.6032218525388546\n"
