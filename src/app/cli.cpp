@@ -30,6 +30,23 @@ const char* const Usage =
     "      end, step, headwater, amplitude, mean, period, peak, discharge, cd, cw, inflow,\n"
     "      and with --scour d50, width, vcsoil, rate) on N threads (default: the cores) and\n"
     "      writes a CSV line per run with its maxima and status to standard output or FILE.\n"
+    "  brenvale-cli montecarlo PROJECT.brv [--scour] --vary NAME=DIST [--vary ...]\n"
+    "                          --samples N --seed S [--jobs N] [--shard K/M] [--out FILE.csv]\n"
+    "      Runs the project once per sample 0 .. N-1 (with --shard K/M only the samples i\n"
+    "      with i mod M = K-1) on N threads, each varied input (NAME as for sweep) drawn\n"
+    "      from DIST: normal:MEAN:SD, lognormal:MEDIAN:COV, uniform:LOW:HIGH or\n"
+    "      triangular:LOW:MODE:HIGH, optionally followed by @LOW:HIGH to keep the values\n"
+    "      between LOW and HIGH (a bound left empty is open). A sample's values depend only\n"
+    "      on the seed S, its number and the --vary list. Writes a CSV line per sample, in\n"
+    "      the order of the samples, to standard output or FILE.\n"
+    "  brenvale-cli montecarlo-summary FILE.csv [FILE.csv ...] [--threshold COLUMN=VALUE ...]\n"
+    "                                  [--out MERGED.csv]\n"
+    "      Merges the CSV files of montecarlo runs (the shards of one run; with --out into\n"
+    "      MERGED.csv, as one run would have written it) and writes to standard output the\n"
+    "      count of samples that ran, of those that failed (left out of the statistics),\n"
+    "      the mean, the SD (n - 1) and the quantiles p5 .. p99 of each maximum (between\n"
+    "      the sorted values x[0..n-1], x at (n - 1) p interpolated linearly); with\n"
+    "      --threshold the fraction of the samples above VALUE and its 95 % Wilson interval.\n"
     "  brenvale-cli hydrograph --area A --rain R --cn CN --tc TC --dt DT --base B --region N\n"
     "                          [--metric]\n"
     "      Generates the SCS storm hydrograph of one drainage area (area mi^2 or km^2, 24-hour\n"
@@ -66,6 +83,8 @@ const Subcommand Subcommands[] = {
     {"drawing", CrossingDrawingCommand},
     {"plot", PlotCommand},
     {"sweep", SweepCommand},
+    {"montecarlo", MonteCarloCommand},
+    {"montecarlo-summary", MonteCarloSummaryCommand},
 };
 
 }  // namespace

@@ -34,6 +34,23 @@ int PlotCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 // --jobs is a usage error ("error: MESSAGE", 2).
 int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// montecarlo PROJECT.brv [--scour] --vary NAME=DIST [--vary ...] --samples N --seed S
+// [--jobs N] [--shard K/M] [--out FILE]: one run per sample of the shard on N threads, a CSV
+// line each in the order of the samples, written as they finish. A bad option is a usage error.
+int MonteCarloCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// montecarlo-summary FILE.csv [FILE.csv ...] [--threshold COLUMN=VALUE ...] [--out MERGED.csv]:
+// the shards merged, their statistics (and exceedance fractions) as CSV on out.
+int MonteCarloSummaryCommand(const std::vector<std::string>& args, std::ostream& out,
+                             std::ostream& err);
+
+// The --jobs of a subcommand: the machine's cores when text is empty; 0 for a count that is not
+// a whole number above 0.
+int JobCount(const std::string& text);
+
+// A progress line is for a person watching a terminal, never for a file or a pipe.
+bool IsTerminal(const std::ostream& err);
+
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -46,6 +46,8 @@ bool ParseSweepArguments(const std::vector<std::string>& args, SweepArguments& s
     return !sweep.Project.empty() && !sweep.Vary.empty();
 }
 
+}  // namespace
+
 // The machine's cores when --jobs is not given; 0 for a count that is not a whole number above 0.
 int JobCount(const std::string& text) {
     if (text.empty()) {
@@ -59,8 +61,6 @@ int JobCount(const std::string& text) {
 bool IsTerminal(const std::ostream& err) {
     return err.rdbuf() == std::cerr.rdbuf() && isatty(STDERR_FILENO) == 1;
 }
-
-}  // namespace
 
 int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     SweepArguments parsed;

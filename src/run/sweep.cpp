@@ -24,20 +24,20 @@ void ScaleInflow(ProjectData& data, double factor) {
 }
 
 // The project of one combination, collected for the mode.
-void PrepareVariant(Project& project, const SweepRequest& request,
-                    const std::vector<double>& values) {
+void PrepareVariant(Project& project, const std::vector<std::string>& names,
+                    const std::vector<double>& values, bool scour) {
     for (size_t i = 0; i < values.size(); ++i) {
-        if (std::string* text = SweepInputText(project.Inputs, request.Inputs[i].Name)) {
+        if (std::string* text = SweepInputText(project.Inputs, names[i])) {
             *text = ShortestNumber(values[i]);
         }
-        if (request.Inputs[i].Name == "vcsoil") {
+        if (names[i] == "vcsoil") {
             // The value would go unused without the override.
             project.Inputs.OverrideVc = true;
         }
     }
-    CollectForRun(project, request.Scour);
+    CollectForRun(project, scour);
     for (size_t i = 0; i < values.size(); ++i) {
-        if (request.Inputs[i].Name == "inflow") {
+        if (names[i] == "inflow") {
             ScaleInflow(project.Data, values[i]);
         }
     }
@@ -53,34 +53,34 @@ long long NonConvergedRows(const std::vector<RunWarning>& warnings) {
     return 0;
 }
 
-// The project's tables, built once for all runs when no varied input changes them (only the
-// inflow factor does; the coefficients are the run's own): nothing when the inflow varies or
-// the project does not collect as it stands, and each run builds its own.
-std::optional<RunTables> SharedTables(const Project& project, const SweepRequest& request) {
-    for (const SweepInput& input : request.Inputs) {
-        if (input.Name == "inflow") {
+}  // namespace
+
+std::optional<RunTables> SharedTables(const Project& project, const std::vector<std::string>& names,
+                                      bool scour) {
+    for (const std::string& name : names) {
+        if (name == "inflow") {
             return std::nullopt;
         }
     }
     try {
         Project collected = project;
-        CollectForRun(collected, request.Scour);
+        CollectForRun(collected, scour);
         return BuildRunTables(collected.Data);
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-// One run without report; nothing when the cancel flag stopped it.
-std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& request,
-                                   const std::vector<double>& values, const RunTables* tables) {
+std::optional<SweepRow> RunSweepVariant(const Project& base, const std::vector<std::string>& names,
+                                        const std::vector<double>& values, bool scour,
+                                        CancelFlag cancel, const RunTables* tables) {
     SweepRow result;
     result.Values = values;
     try {
         Project project = base;
-        PrepareVariant(project, request, values);
+        PrepareVariant(project, names, values, scour);
         RoutingSummary routing;
-        ScourSummary scour;
+        ScourSummary scourSummary;
         SweepMaxima& maxima = result.Maxima;
         maxima.MaxBasinElevation = -1e20;
         RunHooks hooks;
@@ -89,10 +89,10 @@ std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& requ
             KeepMaximum(maxima.MaxBasinElevation, row.BasinElevation);
         };
         hooks.ScourRow = [&](const ScourStepResult& row) {
-            AddToSummary(scour, row);
+            AddToSummary(scourSummary, row);
             KeepMaximum(maxima.MaxBasinElevation, row.BasinElevation);
         };
-        hooks.Cancel = request.Cancel;
+        hooks.Cancel = cancel;
         hooks.Tables = tables;
         RunOutcome outcome;
         RunCollected(project.Inputs, project.Data, ReportInfo{}, hooks, outcome);
@@ -105,11 +105,11 @@ std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& requ
             maxima.MaxBridgeVelocity = summary.MaxBridgeVelocity;
             maxima.MaxTotalOutflow = summary.MaxTotalOutflow;
         };
-        if (request.Scour) {
-            takeMaxima(scour);
+        if (scour) {
+            takeMaxima(scourSummary);
             // As the report: the bridge table's invert less the lowest new invert.
-            maxima.MaxScour = project.Data.BridgeAreaTable.Col1[0] - scour.LowestInvert;
-            maxima.FinalInvert = scour.FinalInvert;
+            maxima.MaxScour = project.Data.BridgeAreaTable.Col1[0] - scourSummary.LowestInvert;
+            maxima.FinalInvert = scourSummary.FinalInvert;
         } else {
             takeMaxima(routing);
         }
@@ -123,13 +123,15 @@ std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& requ
     return result;
 }
 
-}  // namespace
-
 SweepResult RunSweep(const Project& project, const SweepRequest& request) {
     const std::vector<std::vector<double>> combinations =
         SweepCombinations(request.Inputs, request.Scour);
     const long long total = static_cast<long long>(combinations.size());
-    const std::optional<RunTables> tables = SharedTables(project, request);
+    std::vector<std::string> names;
+    for (const SweepInput& input : request.Inputs) {
+        names.push_back(input.Name);
+    }
+    const std::optional<RunTables> tables = SharedTables(project, names, request.Scour);
     std::vector<std::optional<SweepRow>> rows(combinations.size());
     std::atomic<long long> next{0};
     std::mutex progressLock;
@@ -144,7 +146,8 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
                 return;
             }
             rows[index] =
-                RunVariant(project, request, combinations[index], tables ? &*tables : nullptr);
+                RunSweepVariant(project, names, combinations[index], request.Scour, request.Cancel,
+                                tables ? &*tables : nullptr);
             const std::lock_guard<std::mutex> lock(progressLock);
             ++done;
             if (request.Progress) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/run_stop.h"
+#include "engine/run_tables.h"
 #include "project/project.h"
 #include "run/sweep_inputs.h"
 
@@ -44,6 +46,21 @@ struct SweepResult {
     std::vector<SweepRow> Rows;  // the finished runs, in the order of the combinations
     bool Cancelled = false;      // some runs were not made or not finished
 };
+
+// The project's rating tables, built once for all the runs that vary the named inputs when none
+// of them changes the tables (only the inflow factor does; the coefficients are the run's own):
+// nothing when the inflow varies or the project does not collect as it stands, and each run
+// builds its own.
+std::optional<RunTables> SharedTables(const Project& project, const std::vector<std::string>& names,
+                                      bool scour);
+
+// One run of a copy of the project with the named inputs given the values, as RunSweep makes
+// each; nothing when the cancel flag stopped it. A failed run is a row with its message. tables,
+// when given, are SharedTables' for these names.
+std::optional<SweepRow> RunSweepVariant(const Project& project,
+                                        const std::vector<std::string>& names,
+                                        const std::vector<double>& values, bool scour,
+                                        CancelFlag cancel, const RunTables* tables = nullptr);
 
 // Runs the project once per combination of the inputs' values (SweepCombinations: its errors
 // are raised before any run) on request.Jobs threads. Each run takes a copy of the project:

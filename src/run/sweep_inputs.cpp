@@ -136,27 +136,35 @@ std::vector<double> SweepValues(const SweepInput& input) {
     return values;
 }
 
-std::vector<std::vector<double>> SweepCombinations(const std::vector<SweepInput>& inputs,
-                                                   bool scour) {
-    if (inputs.empty()) {
+void CheckSweepInputNames(const std::vector<std::string>& names, bool scour) {
+    if (names.empty()) {
         RaiseMessage("Nothing to vary");
     }
-    const std::vector<std::string>& names = SweepInputNames();
-    std::vector<std::vector<double>> values;
-    long long runs = 1;
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        const std::string& name = inputs[i].Name;
-        if (std::find(names.begin(), names.end(), name) == names.end()) {
+    const std::vector<std::string>& known = SweepInputNames();
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
             RaiseMessage("Unknown input to vary: " + name + " (one of " + NameList() + ")");
         }
-        for (size_t j = 0; j < i; ++j) {
-            if (inputs[j].Name == name) {
-                RaiseMessage("The input " + name + " is varied twice");
-            }
+        if (std::find(names.begin(), names.begin() + i, name) != names.begin() + i) {
+            RaiseMessage("The input " + name + " is varied twice");
         }
         if (!scour && IsScourSweepInput(name)) {
             RaiseMessage(name + " is a scour input: it is varied only in a scour sweep");
         }
+    }
+}
+
+std::vector<std::vector<double>> SweepCombinations(const std::vector<SweepInput>& inputs,
+                                                   bool scour) {
+    std::vector<std::string> names;
+    for (const SweepInput& input : inputs) {
+        names.push_back(input.Name);
+    }
+    CheckSweepInputNames(names, scour);
+    std::vector<std::vector<double>> values;
+    long long runs = 1;
+    for (size_t i = 0; i < inputs.size(); ++i) {
         values.push_back(SweepValues(inputs[i]));
         runs *= static_cast<long long>(values.back().size());
         if (runs > MaxSweepRuns) {

@@ -43,10 +43,13 @@ SweepInput ParseSweepInput(const std::string& text);
 // end below their start" (TO below FROM) and "The sweep has more than 10000 runs".
 std::vector<double> SweepValues(const SweepInput& input);
 
+// Raises "Nothing to vary", "Unknown input to vary: NAME (one of ...)", "The input NAME is
+// varied twice" and "NAME is a scour input: it is varied only in a scour sweep" when not scour.
+void CheckSweepInputNames(const std::vector<std::string>& names, bool scour);
+
 // Every combination of the inputs' values, the first input varying slowest and the last
-// fastest. Raises "Nothing to vary", "Unknown input to vary: NAME (one of ...)", "The input NAME
-// is varied twice", "NAME is a scour input: it is varied only in a scour sweep" when not scour,
-// the errors of SweepValues and "The sweep has more than 10000 runs".
+// fastest. Raises the errors of CheckSweepInputNames, those of SweepValues and "The sweep has more
+// than 10000 runs".
 std::vector<std::vector<double>> SweepCombinations(const std::vector<SweepInput>& inputs,
                                                    bool scour);
 
