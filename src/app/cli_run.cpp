@@ -1,6 +1,5 @@
 #include "app/cli_commands.h"
 
-#include <ctime>
 #include <exception>
 #include <memory>
 #include <ostream>
@@ -18,15 +17,6 @@
 namespace brenvale {
 
 namespace {
-
-std::string CurrentTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    const size_t length = std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
-    return std::string(text, length);
-}
 
 struct RunArguments {
     bool scour = false;
