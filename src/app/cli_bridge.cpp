@@ -36,31 +36,6 @@ void WriteRows(const std::vector<GridRow>& rows, std::ostream& out) {
     }
 }
 
-std::string JoinChoices(const THECRasGeometry& geometry) {
-    std::string text;
-    for (const std::string& choice : BridgeStationChoices(geometry)) {
-        text += (text.empty() ? "" : ", ") + choice;
-    }
-    return text;
-}
-
-// The bridge the import reads: the only one, or the one at --station.
-int ChosenBridge(const THECRasGeometry& geometry, const std::optional<std::string>& station) {
-    const std::optional<int> only = BridgeWithoutChoice(geometry);
-    if (!station) {
-        if (!only) {
-            RaiseMessage("several bridges; choose one with --station: " + JoinChoices(geometry));
-        }
-        return *only;
-    }
-    const int index = BridgeIndexAtStation(geometry, OptionNumber("--station", *station, false));
-    if (index == 0) {
-        RaiseMessage("no bridge at river station " + *station +
-                     "; choose one with --station: " + JoinChoices(geometry));
-    }
-    return index;
-}
-
 }  // namespace
 
 int BridgeTablesCommand(const std::vector<std::string>& args, std::ostream& out,
@@ -98,7 +73,8 @@ int ImportHecRasCommand(const std::vector<std::string>& args, std::ostream& out,
     std::vector<std::string> lines;
     try {
         const THECRasGeometry geometry(project);
-        lines = BridgeFileLines(ImportBridgeTexts(geometry, ChosenBridge(geometry, station)));
+        lines = BridgeFileLines(
+            ImportBridgeTexts(geometry, ChosenBridge(geometry, station, "--station")));
     } catch (const std::exception& e) {
         return ReportFailure(e, err);
     }

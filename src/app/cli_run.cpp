@@ -1,7 +1,6 @@
 #include "app/cli_commands.h"
 #include "app/output_files.h"
 
-#include <ctime>
 #include <exception>
 #include <memory>
 #include <ostream>
@@ -19,15 +18,6 @@
 namespace brenvale {
 
 namespace {
-
-std::string CurrentTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64];
-    const size_t length = std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
-    return std::string(text, length);
-}
 
 struct RunArguments {
     bool scour = false;

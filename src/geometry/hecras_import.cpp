@@ -2,6 +2,8 @@
 
 #include "common/error.h"
 #include "common/number_format.h"
+#include "common/number_parse.h"
+#include "common/text_tools.h"
 
 namespace brenvale {
 
@@ -70,6 +72,35 @@ BridgeRoadwayTexts ImportBridgeTexts(const THECRasGeometry& geometry, int index)
             {GridNumber(high.X), GridNumber(high.Y), GridNumber(deckLow.GetVertex(i).Y)});
     }
     return texts;
+}
+
+int ChosenBridge(const THECRasGeometry& geometry, const std::optional<std::string>& station,
+                 const std::string& option) {
+    const auto choices = [&geometry] {
+        std::string text;
+        for (const std::string& choice : BridgeStationChoices(geometry)) {
+            text += (text.empty() ? "" : ", ") + choice;
+        }
+        return text;
+    };
+    const std::optional<int> only = BridgeWithoutChoice(geometry);
+    if (!station) {
+        if (!only) {
+            RaiseMessage("several bridges; choose one with " + option + ": " + choices());
+        }
+        return *only;
+    }
+    const auto riverStation = TryParseDouble(*station);
+    if (!riverStation) {
+        RaiseMessage("Input error: " + option + " needs a number, not \"" +
+                     MessageExcerpt(*station) + "\"");
+    }
+    const int index = BridgeIndexAtStation(geometry, *riverStation);
+    if (index == 0) {
+        RaiseMessage("no bridge at river station " + *station + "; choose one with " + option +
+                     ": " + choices());
+    }
+    return index;
 }
 
 }  // namespace brenvale

@@ -38,6 +38,14 @@ std::optional<int> BridgeWithoutChoice(const THECRasGeometry& geometry);
 // no bridge lies there.
 int BridgeIndexAtStation(const THECRasGeometry& geometry, double riverStation);
 
+// The bridge an import reads without a dialog: the only one, or the one at the river station
+// given (a number as typed), the choice being named by option ("--station"). Raises "several
+// bridges; choose one with OPTION: CHOICES" when none is given and there are several, "Input
+// error" for a station that is not a number and "no bridge at river station RS; choose one
+// with OPTION: CHOICES" when no bridge lies there (CHOICES: BridgeStationChoices joined by ", ").
+int ChosenBridge(const THECRasGeometry& geometry, const std::optional<std::string>& station,
+                 const std::string& option);
+
 // Reads the Index-th bridge and gives the grids' texts: section rows (station, elevation) and
 // deck rows (station, high chord, low chord), each as FormatNumber(10, 2). A section or deck
 // longer than the grids raises "Too many rows for the stream section table: N (at most 500)"

@@ -1,5 +1,7 @@
 #include "run/result_csv.h"
 
+#include <limits>
+
 #include "common/number_format.h"
 #include "common/text_tools.h"
 #include "engine/routing_report.h"
@@ -17,9 +19,15 @@ void AddRemark(const BridgeFlowResult& flow, bool converged, std::vector<std::st
     fields.push_back(converged ? "1" : "0");
 }
 
+// The same as numbers: no critical depth is NaN.
+void AddRemarkValues(const BridgeFlowResult& flow, bool converged, std::vector<double>& values) {
+    values.push_back(flow.Critical ? flow.CriticalDepth : std::numeric_limits<double>::quiet_NaN());
+    values.push_back(converged ? 1 : 0);
+}
+
 }  // namespace
 
-std::string ResultCsvHeader(const ProjectData& data) {
+std::vector<std::string> ResultCsvColumns(const ProjectData& data) {
     const bool hydrograph = data.FlowOption == StreamFlowOption::GivenHydrograph;
     const std::vector<ColumnHeading> columns = data.ScourMode
                                                    ? ScourColumnHeadings(data.Units, hydrograph)
@@ -33,7 +41,11 @@ std::string ResultCsvHeader(const ProjectData& data) {
             names.push_back(Trim(column.First) + " " + Trim(column.Second));
         }
     }
-    return CsvLine(names);
+    return names;
+}
+
+std::string ResultCsvHeader(const ProjectData& data) {
+    return CsvLine(ResultCsvColumns(data));
 }
 
 std::string RoutingCsvLine(const RoutingStepResult& row, bool hydrograph) {
@@ -62,6 +74,28 @@ std::string ScourCsvLine(const ScourStepResult& row) {
     AddRemark(flow, row.Converged, fields);
     fields.push_back(ShortestNumber(flow.FlowArea));
     return CsvLine(fields);
+}
+
+// The fields of RoutingCsvLine and ScourCsvLine, in their order.
+void AppendRoutingCsvValues(const RoutingStepResult& row, bool hydrograph,
+                            std::vector<double>& values) {
+    values.insert(values.end(), {row.Time, row.TideElevation, row.BasinElevation});
+    if (hydrograph) {
+        values.push_back(row.StreamInflow);
+    }
+    values.insert(values.end(), {row.Bridge.Discharge, row.WeirDischarge, row.Bridge.Velocity,
+                                 row.BasinArea, row.Bridge.FlowArea});
+    AddRemarkValues(row.Bridge, row.Converged, values);
+}
+
+void AppendScourCsvValues(const ScourStepResult& row, std::vector<double>& values) {
+    const BridgeFlowResult& flow = row.Bridge.Flow;
+    values.insert(values.end(),
+                  {row.Time, row.TideElevation, row.BasinElevation, row.Invert, row.Bridge.Y1,
+                   flow.Discharge, row.WeirDischarge, flow.Velocity, row.Bridge.Vc, row.Bridge.Y2,
+                   row.RateLimitedScour, row.Bridge.Ys, row.SelectedScour, row.NewInvert});
+    AddRemarkValues(flow, row.Converged, values);
+    values.push_back(flow.FlowArea);
 }
 
 std::string CsvField(const std::string& text) {

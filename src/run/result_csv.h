@@ -22,6 +22,15 @@ std::string ResultCsvHeader(const ProjectData& data);
 std::string RoutingCsvLine(const RoutingStepResult& row, bool hydrograph);
 std::string ScourCsvLine(const ScourStepResult& row);
 
+// The same rows as numbers, appended to values in the order of the header's columns: an empty
+// field (the critical depth of a flow that is not critical) is NaN, Converged is 1 or 0.
+void AppendRoutingCsvValues(const RoutingStepResult& row, bool hydrograph,
+                            std::vector<double>& values);
+void AppendScourCsvValues(const ScourStepResult& row, std::vector<double>& values);
+
+// The names of the header's columns.
+std::vector<std::string> ResultCsvColumns(const ProjectData& data);
+
 // A field as RFC 4180 writes it: in double quotes, its quotes doubled, when it holds a comma, a
 // double quote or a line end; else as it is.
 std::string CsvField(const std::string& text);

@@ -1,5 +1,7 @@
 #include "run/run_command.h"
 
+#include <ctime>
+
 #include "engine/tidal_stepper.h"
 #include "project/collect_inputs.h"
 
@@ -75,6 +77,15 @@ void RunCommand(Project& project, bool scour, const ReportInfo& info, ReportWrit
     RunOutcome outcome;
     RunInto(project.Inputs, project.Data, info, out, RunHooks{}, outcome);
     project.Data.LastRunWasScour = scour;
+}
+
+std::string CurrentTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    const size_t length = std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
+    return std::string(text, length);
 }
 
 std::string CancelledRunText(double time) {

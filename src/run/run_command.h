@@ -54,6 +54,10 @@ void RunCommand(Project& project, bool scour, const ReportInfo& info, const RunH
 // The same with the report's lines kept in out.
 void RunCommand(Project& project, bool scour, const ReportInfo& info, ReportWriter& out);
 
+// The time stamp of a report run without a window (the command line, a script): the local
+// date and time as MM/DD/YYYY HH:MM:SS.
+std::string CurrentTimeStamp();
+
 // "Run cancelled at T h", T as the report prints times.
 std::string CancelledRunText(double time);
 

@@ -1,0 +1,113 @@
+#include "py_sweep.h"
+
+#include <pybind11/numpy.h>
+#include <pybind11/stl.h>
+
+#include <atomic>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "py_arrays.h"
+#include "py_worker.h"
+#include "run/sweep.h"
+
+namespace py = pybind11;
+
+namespace brenvale {
+
+namespace {
+
+// vary={"cd": (0.7, 0.9, 0.05), "inflow": "0.5:1.5:0.5"}: each input's FROM, TO and STEP as
+// three numbers or as the command line's "FROM:TO:STEP".
+std::vector<SweepInput> SweepInputs(const py::dict& vary) {
+    std::vector<SweepInput> inputs;
+    for (const auto& [key, value] : vary) {
+        const std::string name = py::str(key);
+        if (py::isinstance<py::str>(value)) {
+            inputs.push_back(ParseSweepInput(name + "=" + value.cast<std::string>()));
+            continue;
+        }
+        const auto range = value.cast<std::vector<double>>();
+        if (range.size() != 3) {
+            throw py::value_error("vary[\"" + name +
+                                  "\"] takes (FROM, TO, STEP) or \"FROM:TO:STEP\"");
+        }
+        inputs.push_back({name, range[0], range[1], range[2]});
+    }
+    return inputs;
+}
+
+// The sweep's CSV as a structured array: the inputs' and the results' fields float64 (a failed
+// run's results NaN), then "status" as text.
+py::array SweepArray(const std::vector<SweepInput>& inputs, bool scour, const SweepResult& result) {
+    const std::vector<std::string> names = SweepColumnNames(inputs, scour);
+    const size_t numbers = names.size() - 1;  // all but the status
+    size_t statusLength = 1;
+    for (const SweepRow& row : result.Rows) {
+        statusLength = std::max(statusLength, py::str(row.Status).attr("__len__")().cast<size_t>());
+    }
+    py::list fields;
+    for (size_t i = 0; i < numbers; ++i) {
+        fields.append(py::make_tuple(names[i], "<f8"));
+    }
+    fields.append(py::make_tuple("status", "<U" + std::to_string(statusLength)));
+    const py::module_ numpy = py::module_::import("numpy");
+    py::array table = numpy.attr("empty")(result.Rows.size(), numpy.attr("dtype")(fields));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::vector<double>> columns(numbers);
+    py::list statuses;
+    for (const SweepRow& row : result.Rows) {
+        std::vector<double> values = row.Values;
+        for (double value : SweepResultValues(row.Maxima, scour)) {
+            values.push_back(row.Ok ? value : nan);
+        }
+        for (size_t i = 0; i < numbers; ++i) {
+            columns[i].push_back(values[i]);
+        }
+        statuses.append(row.Status);
+    }
+    for (size_t i = 0; i < numbers; ++i) {
+        table[py::str(names[i])] =
+            py::array_t<double>(static_cast<py::ssize_t>(columns[i].size()), columns[i].data());
+    }
+    table[py::str("status")] = statuses;
+    return table;
+}
+
+py::array Sweep(const Project& project, const py::dict& vary, bool scour, std::optional<int> jobs) {
+    SweepRequest request;
+    request.Scour = scour;
+    request.Jobs = jobs.value_or(DefaultSweepJobs());
+    if (request.Jobs < 1) {
+        throw py::value_error("jobs needs a whole number above 0: " + std::to_string(request.Jobs));
+    }
+    request.Inputs = SweepInputs(vary);
+    SweepCombinations(request.Inputs, request.Scour);  // its errors before any run
+    const Project copy = project;
+    std::atomic<bool> cancel{false};
+    request.Cancel = &cancel;
+    SweepResult result;
+    RunWithoutGil([&] { result = RunSweep(copy, request); }, cancel);
+    return SweepArray(request.Inputs, scour, result);
+}
+
+}  // namespace
+
+void RegisterSweep(py::module_& module) {
+    module.def("sweep", &Sweep, py::arg("project"), py::arg("vary"), py::arg("scour") = false,
+               py::arg("jobs") = py::none(),
+               "Runs the project once per combination of the varied inputs, as brenvale-cli "
+               "sweep does, on jobs threads (default: the cores). vary maps each input's name "
+               "(start, end, step, headwater, amplitude, mean, period, peak, discharge, cd, cw, "
+               "inflow; with scour=True also d50, width, vcsoil, rate) to (FROM, TO, STEP) or "
+               "\"FROM:TO:STEP\"; the first varies slowest. Returns a structured array like the "
+               "sweep's CSV: the inputs' values, max_bridge_discharge, max_weir_discharge, "
+               "max_bridge_velocity, max_total_outflow, max_basin_elevation, nonconverged_steps "
+               "(and max_scour, final_invert) as float64, NaN for a failed run, and status "
+               "(\"ok\" or the run's error). The GIL is released while it runs and Ctrl+C stops "
+               "it (KeyboardInterrupt). A bad variation raises InputError.");
+}
+
+}  // namespace brenvale

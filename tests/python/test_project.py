@@ -1,0 +1,113 @@
+"""A project in Python: its file read and written as the window does, its inputs and tables."""
+
+import numpy as np
+import pytest
+
+import brenvale
+from conftest import EXAMPLES
+
+
+@pytest.mark.parametrize("example", EXAMPLES)
+def test_load_and_save_give_the_file_back_byte_for_byte(tmp_path, example):
+    project = brenvale.Project.load(example)
+    assert project.file_name == example
+    copy = tmp_path / "copy.brv"
+    project.save(str(copy))
+    assert project.file_name == str(copy)
+    assert copy.read_bytes() == open(example, "rb").read()
+
+
+def test_inputs_are_texts_with_typed_accessors(tmp_path):
+    project = brenvale.Project.load(EXAMPLES[0])
+    project.tide_amplitude = "6.5"
+    assert project.tide_amplitude == "6.5"
+    assert project.number("tide_amplitude") == 6.5
+    project.set_number("tide_period", 12.42)
+    assert project.tide_period == "12.42"
+    project.constant_discharge = 250  # a number becomes its shortest text
+    assert project.constant_discharge == "250"
+    assert set(brenvale.Project.INPUT_NAMES) >= {"tide_amplitude", "vc_soil", "project_title"}
+    for name in brenvale.Project.INPUT_NAMES:
+        assert isinstance(getattr(project, name), str)
+
+    path = tmp_path / "edited.brv"
+    project.save(str(path))
+    again = brenvale.Project.load(str(path))
+    assert (again.tide_amplitude, again.tide_period, again.constant_discharge) == (
+        "6.5", "12.42", "250")
+
+
+def test_tables_are_arrays_of_two_columns(tmp_path):
+    project = brenvale.Project.load(EXAMPLES[0])
+    for name in brenvale.Project.TABLE_NAMES:
+        table = getattr(project, name)
+        assert table.dtype == np.float64 and table.ndim == 2 and table.shape[1] == 2
+    basin = project.basin_table
+    assert len(basin) > 2
+    project.basin_table = basin * [1, 2]
+    np.testing.assert_array_equal(project.basin_table, basin * [1, 2])
+    project.roadway_profile = [[0, 10.5], [100, 11.25]]
+    path = tmp_path / "tables.brv"
+    project.save(str(path))
+    again = brenvale.Project.load(str(path))
+    np.testing.assert_array_equal(again.roadway_profile, [[0, 10.5], [100, 11.25]])
+    np.testing.assert_array_equal(again.basin_table, basin * [1, 2])
+    project.stream_hydrograph = np.empty((0, 2))
+    assert project.stream_hydrograph.shape == (0, 2)
+
+
+@pytest.mark.parametrize("value, error", [
+    (np.zeros((3, 3)), ValueError),         # not two columns
+    (np.zeros((201, 2)), ValueError),       # beyond the grid
+    ([[0, float("nan")]], ValueError),      # not a number
+    ("0 1", ValueError),
+])
+def test_a_table_refuses_what_it_cannot_hold(value, error):
+    project = brenvale.Project.load(EXAMPLES[0])
+    before = project.basin_table
+    with pytest.raises(error):
+        project.basin_table = value
+    np.testing.assert_array_equal(project.basin_table, before)
+
+
+def test_choices():
+    project = brenvale.Project()
+    assert (project.units, project.flow_option, project.override_vc) == (
+        "english", "constant", False)
+    assert project.file_name == "NONAME"
+    project.units = "metric"
+    project.flow_option = "hydrograph"
+    assert (project.units, project.flow_option) == ("metric", "hydrograph")
+    with pytest.raises(ValueError):
+        project.units = "imperial"
+    with pytest.raises(TypeError):
+        project.tide_amplitude = [6]
+    with pytest.raises(KeyError):
+        project.number("no_such_input")
+
+
+def test_file_errors_carry_the_program_message(cli, tmp_path):
+    missing = str(tmp_path / "missing.brv")
+    with pytest.raises(brenvale.FileError) as raised:
+        brenvale.Project.load(missing)
+    assert cli("run", missing).err == "error: " + str(raised.value) + "\n"
+    assert isinstance(raised.value, brenvale.Error)
+
+    short = tmp_path / "short.brv"
+    short.write_bytes(open(EXAMPLES[0], "rb").read()[:400])
+    with pytest.raises(brenvale.FileError, match="Unexpected end of file"):
+        brenvale.Project.load(str(short))
+
+    project = brenvale.Project.load(EXAMPLES[0])
+    with pytest.raises(brenvale.FileError, match="Cannot write file"):
+        project.save(str(tmp_path / "no" / "such" / "folder.brv"))
+    with pytest.raises(ValueError):
+        brenvale.Project().save()
+
+
+def test_save_collects_as_the_window_does(tmp_path):
+    project = brenvale.Project.load(EXAMPLES[0])
+    project.time_step = "abc"
+    with pytest.raises(brenvale.InputError, match="^Input Error: "):
+        project.save(str(tmp_path / "bad.brv"))
+    assert not (tmp_path / "bad.brv").exists()
