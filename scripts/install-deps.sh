@@ -3,7 +3,8 @@
 # when run as root, otherwise through sudo. Says what it installs.
 set -euo pipefail
 packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
-          fonts-liberation2 xvfb xauth python3-ezdxf poppler-utils clang libclang-rt-dev llvm)
+          fonts-liberation2 xvfb xauth python3-ezdxf poppler-utils clang libclang-rt-dev llvm
+          pybind11-dev python3-dev python3-numpy python3-pytest)
 
 # Runs a command as root: itself when this script runs as root, else through sudo.
 as_root() {
