@@ -71,4 +71,9 @@ void RegisterErrors(py::module_& module) {
     });
 }
 
+void RaiseInputError(const std::string& message) {
+    PyErr_SetString(InputErrorClass, message.c_str());
+    throw py::error_already_set();
+}
+
 }  // namespace brenvale

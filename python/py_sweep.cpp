@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/error.h"
 #include "py_arrays.h"
+#include "py_errors.h"
 #include "py_worker.h"
 #include "run/sweep.h"
 
@@ -83,8 +85,13 @@ py::array Sweep(const Project& project, const py::dict& vary, bool scour, std::o
     if (request.Jobs < 1) {
         throw py::value_error("jobs needs a whole number above 0: " + std::to_string(request.Jobs));
     }
-    request.Inputs = SweepInputs(vary);
-    SweepCombinations(request.Inputs, request.Scour);  // its errors before any run
+    // A bad variation is refused before any run, as the command line refuses it.
+    try {
+        request.Inputs = SweepInputs(vary);
+        SweepCombinations(request.Inputs, request.Scour);
+    } catch (const BrenvaleError& e) {
+        RaiseInputError(e.what());
+    }
     const Project copy = project;
     std::atomic<bool> cancel{false};
     request.Cancel = &cancel;

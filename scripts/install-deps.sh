@@ -4,10 +4,12 @@
 set -euo pipefail
 # The cross compiler, qemu-user and googletest's sources build and run the golden tests for
 # arm64 (scripts/arm64-golden.sh); clang-format checks the layout of the sources; GNU parallel
-# runs the Monte Carlo shards of a test.
+# runs the Monte Carlo shards of a test; pybind11 and Python's development files build the
+# Python module, NumPy and pytest test it.
 packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
           fonts-liberation2 xvfb xauth python3-ezdxf poppler-utils clang libclang-rt-dev llvm
-          clang-format g++-aarch64-linux-gnu qemu-user googletest parallel)
+          clang-format g++-aarch64-linux-gnu qemu-user googletest parallel pybind11-dev python3-dev
+          python3-numpy python3-pytest)
 
 # Runs a command as root: itself when this script runs as root, else through sudo.
 as_root() {

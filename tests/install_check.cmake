@@ -1,6 +1,7 @@
 # Installs the build into a fresh temporary prefix and checks what an installed program needs:
 # the programs, the help pages, the desktop entry, its icon and the file types; the installed
-# command-line program then runs the example. Arguments: BUILD, PREFIX, SOURCE, GUI.
+# command-line program then runs the example. Arguments: BUILD, PREFIX, SOURCE, GUI, and
+# PYTHON_MODULE (the Python module's path under the prefix; empty when it is not built).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -11,6 +12,9 @@ set(expected bin/brenvale-cli share/brenvale/help/HTML/TH2027.html)
 if(GUI)
     list(APPEND expected bin/brenvale share/applications/brenvale.desktop
          share/icons/hicolor/scalable/apps/brenvale.svg share/mime/packages/brenvale.xml)
+endif()
+if(PYTHON_MODULE)
+    list(APPEND expected ${PYTHON_MODULE})
 endif()
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${PREFIX}/${file}")

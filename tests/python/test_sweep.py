@@ -42,7 +42,8 @@ def test_a_bad_variation_is_an_input_error_with_the_cli_message(cli, vary, scour
     with pytest.raises(brenvale.InputError) as raised:
         brenvale.sweep(brenvale.Project.load(EXAMPLES[0]), vary=vary, scour=scour)
     if args:
-        assert cli("sweep", EXAMPLES[0], *args).err == "error: " + str(raised.value) + "\n"
+        # The command line adds its usage text after the message.
+        assert cli("sweep", EXAMPLES[0], *args).err.splitlines()[0] == "error: " + str(raised.value)
     else:
         assert str(raised.value) == "Nothing to vary"
 
