@@ -13,6 +13,7 @@
 #include "ui/disclaimer_form.h"
 #include "ui/form_tools.h"
 #include "ui/orifice_form.h"
+#include "ui/probabilistic_form.h"
 #include "ui/sensitivity_form.h"
 #include "ui/tr20_form.h"
 
@@ -43,6 +44,11 @@ void TBrenvaleMain::BuildToolsMenu() {
     toolsMenu_->addSeparator();
     connect(AddItem(toolsMenu_, "Sensitivity1", "Se&nsitivity..."), &QAction::triggered, this,
             &TBrenvaleMain::Sensitivity1Click);
+    connect(AddItem(toolsMenu_, "Probabilistic1", "&Probabilistic..."), &QAction::triggered, this,
+            [this] {
+                auto* form = findChild<TProbabilisticForm*>("ProbabilisticForm");
+                ShowModeless(form != nullptr ? form : new TProbabilisticForm(*this));
+            });
 }
 
 void TBrenvaleMain::BuildHelpMenu() {
