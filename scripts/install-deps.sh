@@ -3,6 +3,7 @@
 # when run as root, otherwise through sudo. Says what it installs.
 set -euo pipefail
 packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
+          libtcd-dev xtide-data
           fonts-liberation2 xvfb xauth python3-ezdxf poppler-utils clang libclang-rt-dev llvm)
 
 # Runs a command as root: itself when this script runs as root, else through sudo.

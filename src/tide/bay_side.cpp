@@ -1,0 +1,28 @@
+#include "tide/bay_side.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace brenvale {
+
+double CosineLevel(const CosineTide& cosine, double hours) {
+    return cosine.Mean + cosine.Amplitude * std::cos(2 * std::numbers::pi *
+                                                     (hours - cosine.PeakTime) / cosine.Period);
+}
+
+double StationLevel(const StationTide& station, double hours) {
+    const double feet =
+        station.Predictor->LevelFt(static_cast<double>(station.Start) + hours * 3600);
+    return (station.Metric ? feet * 0.3048 : feet) + station.OffsetToProject;
+}
+
+double BaySideLevel(const BaySide& side, double hours) {
+    const double t = hours + side.Shift;
+    double level = side.UseTable ? TideTableLevel(side.Table, t) : CosineLevel(side.Cosine, t);
+    if (side.Station) {
+        level += StationLevel(*side.Station, t);
+    }
+    return level + side.SeaLevelChange;
+}
+
+}  // namespace brenvale
