@@ -6,6 +6,9 @@
 namespace brenvale {
 
 double CosineLevel(const CosineTide& cosine, double hours) {
+    if (cosine.Amplitude == 0) {
+        return cosine.Mean;  // a surge of nothing needs no period
+    }
     return cosine.Mean + cosine.Amplitude * std::cos(2 * std::numbers::pi *
                                                      (hours - cosine.PeakTime) / cosine.Period);
 }

@@ -95,7 +95,7 @@ std::string HeadingZone(const std::string& heading, const std::string& fileName)
 int LevelColumn(const std::vector<std::string>& headings) {
     for (const char* wanted : {"verified", "preliminary", "water level", "predict"}) {
         for (std::size_t i = 0; i < headings.size(); ++i) {
-            if (Lower(headings[i]).find(wanted) != std::string::npos) {
+            if (Lower(headings[i]).rfind(wanted, 0) == 0) {
                 return static_cast<int>(i);
             }
         }
@@ -155,7 +155,7 @@ int ZoneOffset(const Layout& layout, const TideCsvOptions& options, const std::s
     if (layout.Zone == "GMT" && *offset != 0) {
         RaiseMessage(fileName + ": the file's times are GMT, not " + zone);
     }
-    return static_cast<int>(-*offset);
+    return static_cast<int>(*offset);
 }
 
 double FeetOrMetres(const std::string& units, bool metric, const std::string& fileName) {
