@@ -43,7 +43,19 @@ const char* const Usage =
     "      Draws a plot of a project, KIND one of basin-rating, bridge-rating (the rating\n"
     "      curves), hydrograph and levels (run first; with --scour the scour run), with the\n"
     "      scales H and V (units per inch; without them those proposed for a 1000 x 700 pixel\n"
-    "      view) and writes it to FILE as .dxf, .svg, .png or .pdf by its extension.\n";
+    "      view) and writes it to FILE as .dxf, .svg, .png or .pdf by its extension.\n"
+    "  brenvale-cli stations [TEXT] [--near LAT,LON] [--limit N]\n"
+    "      Lists the NOAA reference tide stations whose name holds TEXT (any case) or whose\n"
+    "      id is TEXT, nearest first with --near, at most N: one CSV line each,\n"
+    "      id,name,latitude,longitude,datum,datum_offset_ft.\n"
+    "  brenvale-cli tide --station ID_OR_NAME --start ISO --end ISO --step HOURS\n"
+    "                    [--datum MLLW|MSL] [--metric] [--slc VALUE]\n"
+    "      Predicts the astronomical tide of a station from START to END every STEP hours\n"
+    "      (plus the sea-level change VALUE): datetime_utc,hours,level_ft (level_m).\n"
+    "  brenvale-cli sea-level --curve low|intermediate|high --rate R --from YEAR --to YEAR\n"
+    "                         [--metric]\n"
+    "      The USACE sea-level change between the years, R the local historic rate in ft/yr\n"
+    "      (m/yr with --metric): one number in ft (m).\n";
 
 struct Subcommand {
     const char* name;
@@ -58,6 +70,9 @@ const Subcommand Subcommands[] = {
     {"drawing", CrossingDrawingCommand},
     {"plot", PlotCommand},
     {"sweep", SweepCommand},
+    {"stations", StationsCommand},
+    {"tide", TideCommand},
+    {"sea-level", SeaLevelCommand},
 };
 
 }  // namespace

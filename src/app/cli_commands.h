@@ -33,6 +33,19 @@ int PlotCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 // --jobs is a usage error ("error: MESSAGE", 2).
 int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// stations [TEXT] [--near LAT,LON] [--limit N]: the reference tide stations whose name holds
+// TEXT (or whose id it is), nearest first with --near, one CSV line each:
+// id,name,latitude,longitude,datum,datum_offset_ft.
+int StationsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// tide --station ID_OR_NAME --start ISO --end ISO --step HOURS [--datum MLLW|MSL] [--metric]
+// [--slc VALUE]: the predicted tide, "datetime_utc,hours,level_ft" then a line per step.
+int TideCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// sea-level --curve low|intermediate|high --rate R --from YEAR --to YEAR [--metric]: the USACE
+// sea-level change between the years, one number.
+int SeaLevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
