@@ -34,6 +34,10 @@ void PrepareVariant(Project& project, const SweepRequest& request,
             // The value would go unused without the override.
             project.Inputs.OverrideVc = true;
         }
+        if (request.Inputs[i].Name == "slc") {
+            // The swept change replaces the project's, typed or from a curve.
+            project.Inputs.Tide.SeaLevel = "typed";
+        }
     }
     CollectForRun(project, request.Scour);
     for (size_t i = 0; i < values.size(); ++i) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "common/error.h"
 
 namespace brenvale {
 
@@ -17,6 +20,24 @@ double StationLevel(const StationTide& station, double hours) {
     const double feet =
         station.Predictor->LevelFt(static_cast<double>(station.Start) + hours * 3600);
     return (station.Metric ? feet * 0.3048 : feet) + station.OffsetToProject;
+}
+
+void CheckBaySide(const BaySide& side, double start, double end) {
+    if (side.UseTable) {
+        CheckTideTable(side.Table, start + side.Shift, end + side.Shift);
+    }
+    if (side.Station) {
+        if (!side.Station->Predictor) {
+            RaiseMessage("Input Error: Tide station");
+        }
+        try {
+            // The years are consecutive: the run's two ends cover the rest.
+            StationLevel(*side.Station, start + side.Shift);
+            StationLevel(*side.Station, end + side.Shift);
+        } catch (const BrenvaleError& e) {
+            RaiseMessage(std::string("Input Error: Tide station: ") + e.what());
+        }
+    }
 }
 
 double BaySideLevel(const BaySide& side, double hours) {

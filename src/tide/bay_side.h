@@ -38,6 +38,11 @@ struct BaySide {
     double Shift = 0;  // hr
 };
 
+// Checks, before a run from `start` to `end` (hr) writes anything, that the table covers it
+// in order (CheckTideTable) and that the station's data covers its years ("Input Error: Tide
+// station: MESSAGE"; a station without its predictor raises "Input Error: Tide station").
+void CheckBaySide(const BaySide& side, double start, double end);
+
 double CosineLevel(const CosineTide& cosine, double hours);
 double StationLevel(const StationTide& station, double hours);
 double BaySideLevel(const BaySide& side, double hours);

@@ -1,9 +1,12 @@
 #include "tide/prediction.h"
 
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numbers>
 
 #include "common/error.h"
+#include "tide/station_search.h"
 
 namespace brenvale {
 
@@ -60,6 +63,18 @@ double TidePredictor::LevelFt(double time) const {
         level += year.Amplitude[i] * std::cos(speed_[i] * seconds + year.Argument[i]);
     }
     return level;
+}
+
+std::shared_ptr<const TidePredictor> SharedPredictor(const std::string& station, TideDatum datum) {
+    static std::mutex lock;
+    static std::map<std::pair<int, TideDatum>, std::shared_ptr<const TidePredictor>> made;
+    const StationSummary found = ResolveStation(ReferenceStations(), station);
+    const std::lock_guard<std::mutex> guard(lock);
+    auto& predictor = made[{found.Record, datum}];
+    if (!predictor) {
+        predictor = std::make_shared<const TidePredictor>(ReadStationConstants(found), datum);
+    }
+    return predictor;
 }
 
 TideDatum ParseTideDatum(const std::string& text) {

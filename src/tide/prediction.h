@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "tide/station_data.h"
@@ -41,6 +43,10 @@ class TidePredictor {
     std::vector<double> speed_;  // radians per second
     std::vector<Year> years_;
 };
+
+// The predictor of the station a user names (ResolveStation) on the datum, made once per
+// station and datum and shared by every run that asks for it, from any thread.
+std::shared_ptr<const TidePredictor> SharedPredictor(const std::string& station, TideDatum datum);
 
 // "MLLW" or "MSL"; anything else raises "Unknown tide datum \"TEXT\": use MLLW or MSL".
 TideDatum ParseTideDatum(const std::string& text);
