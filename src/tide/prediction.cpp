@@ -55,7 +55,11 @@ const TidePredictor::Year& TidePredictor::YearOf(int year) const {
 }
 
 double TidePredictor::LevelFt(double time) const {
-    const int yearNumber = UtcYear(static_cast<UtcSeconds>(std::floor(time)));
+    // Far outside the years (or not a number), the year itself is out of reach.
+    const double farAway = 1e12;
+    const int yearNumber = std::abs(time) < farAway
+                               ? UtcYear(static_cast<UtcSeconds>(std::floor(time)))
+                               : constants_.FirstYear - 1;
     const Year& year = YearOf(yearNumber);
     const double seconds = time - static_cast<double>(year.Start);
     double level = datumOffsetFt_;

@@ -75,11 +75,11 @@ std::string HeadingUnits(const std::string& heading) {
 }
 
 // The zone a time heading names ("Time (GMT)"); raises for daylight time.
-std::string HeadingZone(const std::string& heading, const std::string& fileName) {
+std::string HeadingZone(const std::string& heading, std::size_t line, const std::string& fileName) {
     const std::string lower = Lower(heading);
     if (lower.find("ldt") != std::string::npos || lower.find("lst/") != std::string::npos ||
         lower.find("dst") != std::string::npos) {
-        RaiseLine(fileName, 1, DaylightMessage);
+        RaiseLine(fileName, line, DaylightMessage);
     }
     if (lower.find("gmt") != std::string::npos || lower.find("utc") != std::string::npos) {
         return "GMT";
@@ -90,20 +90,48 @@ std::string HeadingZone(const std::string& heading, const std::string& fileName)
     return "";
 }
 
-// The level column of a CO-OPS header: the observed water level when the file has one, else
-// the prediction.
-int LevelColumn(const std::vector<std::string>& headings) {
-    for (const char* wanted : {"verified", "preliminary", "water level", "predict"}) {
+// The columns of a CO-OPS header whose headings start with one of the words.
+std::vector<int> ColumnsNamed(const std::vector<std::string>& headings,
+                              std::initializer_list<const char*> words) {
+    std::vector<int> columns;
+    for (const char* word : words) {
         for (std::size_t i = 0; i < headings.size(); ++i) {
-            if (Lower(headings[i]).rfind(wanted, 0) == 0) {
-                return static_cast<int>(i);
+            if (Lower(headings[i]).rfind(word, 0) == 0) {
+                columns.push_back(static_cast<int>(i));
             }
         }
     }
-    return -1;
+    return columns;
+}
+
+// The level column: of the observed levels (verified, preliminary, water level) the one with
+// the most values (the first on a tie), so that a download whose verified levels have not come
+// yet reads its preliminary ones; the prediction when nothing was observed. -1 for none.
+int LevelColumn(const std::vector<std::string>& headings, const std::vector<std::string>& lines,
+                std::size_t first) {
+    int best = -1;
+    std::size_t bestCount = 0;
+    for (int column : ColumnsNamed(headings, {"verified", "preliminary", "water level"})) {
+        std::size_t count = 0;
+        for (std::size_t i = first; i < lines.size(); ++i) {
+            const std::vector<std::string> fields = Fields(lines[i]);
+            const auto c = static_cast<std::size_t>(column);
+            count += c < fields.size() && !IsGap(fields[c]) ? 1 : 0;
+        }
+        if (best < 0 || count > bestCount) {
+            best = column;
+            bestCount = count;
+        }
+    }
+    const std::vector<int> predicted = ColumnsNamed(headings, {"predict"});
+    if ((best < 0 || bestCount == 0) && !predicted.empty()) {
+        return predicted.front();
+    }
+    return best;
 }
 
 std::optional<Layout> CoOpsLayout(const std::vector<std::string>& headings,
+                                  const std::vector<std::string>& lines, std::size_t headingLine,
                                   const std::string& fileName) {
     if (headings.empty()) {
         return std::nullopt;
@@ -111,17 +139,15 @@ std::optional<Layout> CoOpsLayout(const std::vector<std::string>& headings,
     const std::string first = Lower(headings[0]);
     Layout layout;
     layout.Dated = true;
-    if (first == "date time") {
-        layout.LevelColumn = LevelColumn(headings);
-    } else if (first == "date" && headings.size() > 2 && Lower(headings[1]).rfind("time", 0) == 0) {
+    if (first == "date" && headings.size() > 2 && Lower(headings[1]).rfind("time", 0) == 0) {
         layout.TimeColumn = 1;
-        layout.Zone = HeadingZone(headings[1], fileName);
-        layout.LevelColumn = LevelColumn(headings);
-    } else {
+        layout.Zone = HeadingZone(headings[1], headingLine + 1, fileName);
+    } else if (first != "date time") {
         return std::nullopt;
     }
+    layout.LevelColumn = LevelColumn(headings, lines, headingLine + 1);
     if (layout.LevelColumn < 0) {
-        RaiseLine(fileName, 1, "no water level or prediction column");
+        RaiseLine(fileName, headingLine + 1, "no water level or prediction column");
     }
     layout.Units = HeadingUnits(headings[static_cast<std::size_t>(layout.LevelColumn)]);
     return layout;
@@ -186,7 +212,7 @@ TideCsv ReadTideCsv(const std::string& text, const std::string& fileName,
     }
     Layout layout;
     const std::vector<std::string> headings = Fields(lines[first]);
-    if (auto coops = CoOpsLayout(headings, fileName)) {
+    if (auto coops = CoOpsLayout(headings, lines, first, fileName)) {
         layout = *coops;
         csv.Kind = layout.TimeColumn < 0 ? "CO-OPS data service" : "CO-OPS download";
         ++first;

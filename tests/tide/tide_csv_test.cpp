@@ -50,6 +50,15 @@ TEST(TideCsvTest, DownloadNamesItsZoneAndUnitsAndPrefersTheObservedLevel) {
     EXPECT_EQ(csv.SkippedRows, 1);
     EXPECT_DOUBLE_EQ(csv.Rows[1].Hours, 2);
     EXPECT_NEAR(csv.Rows[1].Level, 1.6 / 0.3048, 1e-12);
+    // Verified levels not yet there: the preliminary ones; nothing observed: the prediction.
+    const std::string heading = "Date,Time (GMT),Predicted (ft),Preliminary (ft),Verified (ft)\n";
+    const TideCsv preliminary =
+        ReadTideCsv(heading + "2023/08/29,00:00,1,2,-\n2023/08/29,00:06,1,3,-\n", "p.csv", options);
+    EXPECT_EQ(preliminary.SkippedRows, 0);
+    EXPECT_DOUBLE_EQ(preliminary.Rows[1].Level, 3);
+    const TideCsv predicted = ReadTideCsv(
+        heading + "2023/08/29,00:00,1,-,-\n2023/08/29,00:06,1.5,-,-\n", "p.csv", options);
+    EXPECT_DOUBLE_EQ(predicted.Rows[1].Level, 1.5);
 }
 
 TEST(TideCsvTest, BadFilesAreRefusedWithFileLineAndReason) {
