@@ -177,7 +177,7 @@ TideInputs TTidePage::Inputs() const {
         tide.Table.push_back(
             {time ? time->text().toStdString() : "", level ? level->text().toStdString() : ""});
     }
-    // The station's texts are kept while it is not used; only its name says it is.
+    // An unticked station leaves its texts out of the project.
     tide.Station = useStation_->isChecked() ? Text(station_) : "";
     if (useStation_->isChecked()) {
         tide.StationStart = Text(start_);
@@ -290,12 +290,11 @@ void TTidePage::FindStationClick() {
 std::vector<std::pair<double, double>> TTidePage::PreviewLevels(std::string& note) const {
     std::vector<std::pair<double, double>> levels;
     try {
-        Project project;
-        project.Inputs = window_();
-        project.Inputs.Tide = Inputs();
-        CollectInputs(project.Inputs, project.Data);
-        AttachTideStation(project.Inputs.Tide, project.Data);
-        const ProjectData& data = project.Data;
+        ProjectInputs inputs = window_();
+        inputs.Tide = Inputs();
+        ProjectData data;
+        CollectInputs(inputs, data);
+        AttachTideStation(inputs.Tide, data);
         if (data.Tide) {
             CheckBaySide(*data.Tide, data.StartTime, data.EndTime);
         }
