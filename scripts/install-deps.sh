@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(g++ cmake locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-svg-dev
           fonts-liberation2 xvfb xauth python3-ezdxf poppler-utils clang libclang-rt-dev llvm
           clang-format g++-aarch64-linux-gnu qemu-user googletest parallel pybind11-dev python3-dev
-          python3-numpy python3-pytest)
+          python3-numpy python3-pytest libtcd-dev xtide-data)
 
 # Runs a command as root: itself when this script runs as root, else through sudo.
 as_root() {

@@ -19,17 +19,24 @@ const char* const Usage =
     "usage:\n"
     "  brenvale-cli --help\n"
     "      Writes this text to standard output.\n"
-    "  brenvale-cli run [--scour] [--timestamp TEXT] [--pdf OUT.pdf] [--csv OUT.csv] PROJECT.brv\n"
+    "  brenvale-cli run [--scour] [--timestamp TEXT] [--pdf OUT.pdf] [--csv OUT.csv] [TIDE]\n"
+    "                   PROJECT.brv\n"
     "      Routes the tide and the stream inflow through the crossing of a project (with\n"
     "      --scour: with contraction scour) and writes the report to standard output; with\n"
     "      --pdf also its printed pages (Letter, portrait, landscape after --scour) to OUT.pdf,\n"
     "      with --csv its result table, unrounded, to OUT.csv. Warnings go to standard error.\n"
     "  brenvale-cli sweep PROJECT.brv [--scour] --vary NAME=FROM:TO:STEP [--vary ...]\n"
-    "                     [--jobs N] [--out FILE.csv]\n"
+    "                     [--jobs N] [--out FILE.csv] [TIDE]\n"
     "      Runs the project once per combination of the varied inputs (NAME one of start,\n"
     "      end, step, headwater, amplitude, mean, period, peak, discharge, cd, cw, inflow,\n"
     "      and with --scour d50, width, vcsoil, rate) on N threads (default: the cores) and\n"
-    "      writes a CSV line per run with its maxima and status to standard output or FILE.\n"
+    "      writes a CSV line per run with its maxima and status to standard output or FILE;\n"
+    "      also slc (sea-level change) and tide_shift (hours the tide's time 0 moves).\n"
+    "      TIDE options of run and sweep replace the project's tide parts for that run:\n"
+    "      --tide-table FILE.csv [--tide-units ft|m] [--tide-zone GMT|-05:00] (a plain\n"
+    "      two-column file, hours and level, or a NOAA CO-OPS file), --tide-station\n"
+    "      ID_OR_NAME --tide-start ISO [--datum MLLW|MSL] (the station's predicted tide,\n"
+    "      the run's time 0 at ISO; the table or the cosine is then the surge), --slc VALUE.\n"
     "  brenvale-cli montecarlo PROJECT.brv [--scour] --vary NAME=DIST [--vary ...]\n"
     "                          --samples N --seed S [--jobs N] [--shard K/M] [--out FILE.csv]\n"
     "      Runs the project once per sample 0 .. N-1 (with --shard K/M only the samples i\n"
@@ -68,7 +75,19 @@ const char* const Usage =
     "      Draws a plot of a project, KIND one of basin-rating, bridge-rating (the rating\n"
     "      curves), hydrograph and levels (run first; with --scour the scour run), with the\n"
     "      scales H and V (units per inch; without them those proposed for a 1000 x 700 pixel\n"
-    "      view) and writes it to FILE as .dxf, .svg, .png or .pdf by its extension.\n";
+    "      view) and writes it to FILE as .dxf, .svg, .png or .pdf by its extension.\n"
+    "  brenvale-cli stations [TEXT] [--near LAT,LON] [--limit N]\n"
+    "      Lists the NOAA reference tide stations whose name holds TEXT (any case) or whose\n"
+    "      id is TEXT, nearest first with --near, at most N: one CSV line each,\n"
+    "      id,name,latitude,longitude,datum,datum_offset_ft.\n"
+    "  brenvale-cli tide --station ID_OR_NAME --start ISO --end ISO --step HOURS\n"
+    "                    [--datum MLLW|MSL] [--metric] [--slc VALUE]\n"
+    "      Predicts the astronomical tide of a station from START to END every STEP hours\n"
+    "      (plus the sea-level change VALUE): datetime_utc,hours,level_ft (level_m).\n"
+    "  brenvale-cli sea-level --curve low|intermediate|high --rate R --from YEAR --to YEAR\n"
+    "                         [--metric]\n"
+    "      The USACE sea-level change between the years, R the local historic rate in ft/yr\n"
+    "      (m/yr with --metric): one number in ft (m).\n";
 
 struct Subcommand {
     const char* name;
@@ -85,6 +104,9 @@ const Subcommand Subcommands[] = {
     {"sweep", SweepCommand},
     {"montecarlo", MonteCarloCommand},
     {"montecarlo-summary", MonteCarloSummaryCommand},
+    {"stations", StationsCommand},
+    {"tide", TideCommand},
+    {"sea-level", SeaLevelCommand},
 };
 
 }  // namespace

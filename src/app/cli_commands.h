@@ -50,6 +50,18 @@ int JobCount(const std::string& text);
 
 // A progress line is for a person watching a terminal, never for a file or a pipe.
 bool IsTerminal(const std::ostream& err);
+// stations [TEXT] [--near LAT,LON] [--limit N]: the reference tide stations whose name holds
+// TEXT (or whose id it is), nearest first with --near, one CSV line each:
+// id,name,latitude,longitude,datum,datum_offset_ft.
+int StationsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// tide --station ID_OR_NAME --start ISO --end ISO --step HOURS [--datum MLLW|MSL] [--metric]
+// [--slc VALUE]: the predicted tide, "datetime_utc,hours,level_ft" then a line per step.
+int TideCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// sea-level --curve low|intermediate|high --rate R --from YEAR --to YEAR [--metric]: the USACE
+// sea-level change between the years, one number.
+int SeaLevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

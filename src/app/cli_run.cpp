@@ -1,4 +1,5 @@
 #include "app/cli_commands.h"
+#include "app/cli_tide_options.h"
 #include "app/output_files.h"
 
 #include <exception>
@@ -26,11 +27,17 @@ struct RunArguments {
     std::string projectFile;
     std::string pdfFile;  // empty: no pages written
     std::string csvFile;  // empty: no result CSV
+    TideOptions tide;
 };
 
 bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) {
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--scour") {
+        bool bad = false;
+        if (TakeTideOption(args, i, run.tide, bad)) {
+            if (bad) {
+                return false;
+            }
+        } else if (args[i] == "--scour") {
             run.scour = true;
         } else if (args[i] == "--timestamp" && i + 1 < args.size()) {
             run.hasTimeStamp = true;
@@ -47,7 +54,7 @@ bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) 
             run.projectFile = args[i];
         }
     }
-    return !run.projectFile.empty();
+    return !run.projectFile.empty() && TideOptionsValid(run.tide);
 }
 
 // The report's pages as Print Preview lays them out, on Letter pages at 600 dots per inch,
@@ -132,6 +139,7 @@ int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
     std::string failure;
     try {
         Project project = ReadProjectArgument(run.projectFile);
+        ApplyTideOptions(run.tide, project, err);
         CollectForRun(project, run.scour);
         RunHooks hooks;
         hooks.Lines = [&](const std::string& line) {

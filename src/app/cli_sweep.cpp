@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/cli_tide_options.h"
 #include "app/output_files.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
@@ -22,6 +23,7 @@ struct SweepArguments {
     std::vector<std::string> Vary;
     std::string Jobs;
     std::string Out;
+    TideOptions Tide;
 };
 
 // PROJECT [--scour] --vary NAME=FROM:TO:STEP [--vary ...] [--jobs N] [--out FILE], in any
@@ -29,7 +31,12 @@ struct SweepArguments {
 bool ParseSweepArguments(const std::vector<std::string>& args, SweepArguments& sweep) {
     for (size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--scour") {
+        bool bad = false;
+        if (TakeTideOption(args, i, sweep.Tide, bad)) {
+            if (bad) {
+                return false;
+            }
+        } else if (args[i] == "--scour") {
             sweep.Scour = true;
         } else if (args[i] == "--vary" && hasValue) {
             sweep.Vary.push_back(args[++i]);
@@ -43,7 +50,7 @@ bool ParseSweepArguments(const std::vector<std::string>& args, SweepArguments& s
             sweep.Project = args[i];
         }
     }
-    return !sweep.Project.empty() && !sweep.Vary.empty();
+    return !sweep.Project.empty() && !sweep.Vary.empty() && TideOptionsValid(sweep.Tide);
 }
 
 }  // namespace
@@ -97,6 +104,7 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     std::string csv;
     try {
         Project project = ReadProjectArgument(parsed.Project);
+        ApplyTideOptions(parsed.Tide, project, err);
         const SweepResult result = RunSweep(project, request);
         csv = SweepCsv(request.Inputs, request.Scour, result);
         if (!parsed.Out.empty()) {

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/text_fields.h"
+#include "engine/tide_echo.h"
 
 namespace brenvale {
 
@@ -105,10 +106,7 @@ void WriteReportHeader(const ProjectInputs& inputs, const ProjectData& data, con
         out.Line("Starting bridge headwater elevation (" + unit.Length +
                  "): " + inputs.StartHeadwater);
     }
-    out.Line("Tidal amplitude (" + unit.Length + "): " + inputs.TideAmplitude);
-    out.Line("Mean tidal elevation (" + unit.Length + "): " + inputs.TideMeanElevation);
-    out.Line("Tidal period (hr.): " + inputs.TidePeriod);
-    out.Line("Tidal Peak Time (hr):" + inputs.TidePeakTime);
+    EchoTide(inputs, data, unit, out);
     if (kind == ReportKind::Scour) {
         EchoScourFields(inputs, data, out);
     }

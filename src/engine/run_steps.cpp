@@ -43,9 +43,14 @@ void CheckRunInputs(const ProjectInputs& inputs, const ProjectData& data) {
     if (data.EndTime < data.StartTime) {
         RaiseMessage("Input Error: Ending time");
     }
-    // The tide divides by its period.
-    if (!(data.TidePeriod > 0)) {
+    // The tide divides by its period (a table, or a surge of nothing on a station's tide,
+    // has none).
+    const bool periodUsed = !data.Tide || (!data.Tide->UseTable && data.TideAmplitude != 0);
+    if (periodUsed && !(data.TidePeriod > 0)) {
         RaiseMessage("Input Error: Tide period");
+    }
+    if (data.Tide) {
+        CheckBaySide(*data.Tide, data.StartTime, data.EndTime);
     }
     RoutingStepCount(data);
     CheckInputValues(data);

@@ -12,6 +12,9 @@
 namespace brenvale {
 
 double TideElevationAt(const ProjectData& data, double t) {
+    if (data.Tide) {
+        return BaySideLevel(*data.Tide, t);
+    }
     return data.TideMeanElevation +
            data.TideAmplitude *
                std::cos(2 * std::numbers::pi * (t - data.TidePeakTime) / data.TidePeriod);

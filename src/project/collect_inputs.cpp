@@ -96,10 +96,15 @@ void CollectInputs(ProjectInputs& inputs, ProjectData& data) {
         data.StartHeadwater = Convert(inputs.StartHeadwater, data, InputField::StartHeadwater);
         data.UseDefaultHeadwater = false;
     }
-    data.TideAmplitude = Convert(inputs.TideAmplitude, data, InputField::TideAmplitude);
-    data.TideMeanElevation = Convert(inputs.TideMeanElevation, data, InputField::TideMeanElevation);
-    data.TidePeriod = Convert(inputs.TidePeriod, data, InputField::TidePeriod);
-    data.TidePeakTime = Convert(inputs.TidePeakTime, data, InputField::TidePeakTime);
+    // With a tide table or a station's tide, a blank cosine field counts as 0.
+    const bool blankCosine = !IsCosineOnly(inputs.Tide);
+    const auto cosine = [&](const std::string& text, InputField field) {
+        return blankCosine && IsBlank(text) ? 0.0 : Convert(text, data, field);
+    };
+    data.TideAmplitude = cosine(inputs.TideAmplitude, InputField::TideAmplitude);
+    data.TideMeanElevation = cosine(inputs.TideMeanElevation, InputField::TideMeanElevation);
+    data.TidePeriod = cosine(inputs.TidePeriod, InputField::TidePeriod);
+    data.TidePeakTime = cosine(inputs.TidePeakTime, InputField::TidePeakTime);
     data.CurrentField = InputField::DischargeCoefficient;
     if (data.ScourMode) {
         CollectScourFields(inputs, data);
@@ -133,6 +138,7 @@ void CollectInputs(ProjectInputs& inputs, ProjectData& data) {
                  InputField::BridgeArea, data);
     CollectTable(inputs.RoadwayProfile, data.RoadwayProfile, InputField::RoadwayStation,
                  InputField::RoadwayElevation, data);
+    CollectTideInputs(inputs.Tide, data);
 }
 
 }  // namespace brenvale

@@ -28,6 +28,7 @@ DataSnapshot TakeSnapshot(const ProjectData& data) {
     DataSnapshot snapshot;
     snapshot.Units = data.Units;
     snapshot.FlowOption = data.FlowOption;
+    snapshot.TideSection = data.TideSection;
     for (const TableData* table : TablesOf(data)) {
         snapshot.Counts.push_back(table->Count);
         snapshot.Tables.push_back(CountedValues(*table));
@@ -36,7 +37,8 @@ DataSnapshot TakeSnapshot(const ProjectData& data) {
 }
 
 bool DiffersFromSnapshot(const ProjectData& data, const DataSnapshot& snapshot) {
-    if (data.Units != snapshot.Units || data.FlowOption != snapshot.FlowOption) {
+    if (data.Units != snapshot.Units || data.FlowOption != snapshot.FlowOption ||
+        data.TideSection != snapshot.TideSection) {
         return true;
     }
     const auto tables = TablesOf(data);

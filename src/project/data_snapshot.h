@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "project/project_data.h"
@@ -12,6 +13,7 @@ struct DataSnapshot {
     StreamFlowOption FlowOption = StreamFlowOption::ConstantDischarge;
     std::vector<std::vector<double>> Tables;  // per table: col1, col2 of rows 1..count in turn
     std::vector<int> Counts;
+    std::vector<std::string> TideSection;
 };
 
 DataSnapshot TakeSnapshot(const ProjectData& data);

@@ -82,6 +82,7 @@ void ClearInputs(ProjectInputs& inputs) {
     ClearRows(inputs.BasinTable);
     ClearRows(inputs.BridgeAreaTable);
     ClearRows(inputs.RoadwayProfile);
+    inputs.Tide = TideInputs{};
 }
 
 }  // namespace brenvale

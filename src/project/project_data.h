@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/grid_row.h"
+#include "project/tide_inputs.h"
+#include "tide/bay_side.h"
 
 namespace brenvale {
 
@@ -73,6 +76,7 @@ struct ProjectInputs {
     std::vector<GridRow> BasinTable = std::vector<GridRow>(TableCapacity);
     std::vector<GridRow> BridgeAreaTable = std::vector<GridRow>(TableCapacity);
     std::vector<GridRow> RoadwayProfile = std::vector<GridRow>(TableCapacity);
+    TideInputs Tide;
 };
 
 // A project table as numbers: rows 1..Count of the two columns, never more than the capacity.
@@ -114,6 +118,10 @@ struct ProjectData {
     TableData BasinTable{TableCapacity};
     TableData BridgeAreaTable{TableCapacity};
     TableData RoadwayProfile{TableCapacity};
+    // The bay-side level beyond the cosine; null when the project uses the cosine alone.
+    std::shared_ptr<const BaySide> Tide;
+    // The tide inputs as the file stores them, which the snapshot compares.
+    std::vector<std::string> TideSection;
     // The field being converted; kept after a failure.
     InputField CurrentField = InputField::ProjectTitle;
 };

@@ -19,6 +19,8 @@ class LineReader {
   public:
     explicit LineReader(const std::string& text) : lines_(SplitLines(text)) {}
     std::string Next() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
+    const std::vector<std::string>& Lines() const { return lines_; }
+    size_t Position() const { return next_; }
     size_t Remaining() const { return lines_.size() - next_; }
     // The number (from 1) of the line read last.
     size_t LineNumber() const { return next_; }
@@ -155,6 +157,11 @@ void ReadProjectText(const std::string& text, Project& project, const std::strin
     for (const TableSlot& slot : slots) {
         ReadRows(reader, slot, fileName);
     }
+    inputs.Tide = TideInputs{};
+    if (reader.Remaining() > 0 && reader.Lines()[reader.Position()] == "[Tide]") {
+        ReadTideSection(reader.Lines(), reader.Position(), inputs.Tide, fileName);
+    }
+    data.TideSection = TideSectionLines(inputs.Tide);
     project.Snapshot = TakeSnapshot(data);
 }
 

@@ -77,6 +77,10 @@ std::string ProjectFileText(const Project& project) {
     AppendRows(text, inputs.BasinTable, data.BasinTable);
     AppendRows(text, inputs.BridgeAreaTable, data.BridgeAreaTable);
     AppendRows(text, inputs.RoadwayProfile, data.RoadwayProfile);
+    // The tide inputs follow the tables, where a reader of the tables alone stops.
+    for (const std::string& tideLine : TideSectionLines(inputs.Tide)) {
+        line(tideLine);
+    }
     return text;
 }
 

@@ -57,6 +57,7 @@ void RunInto(const ProjectInputs& inputs, const ProjectData& data, const ReportI
 void CollectForRun(Project& project, bool scour) {
     project.Data.ScourMode = scour;
     CollectInputs(project.Inputs, project.Data);
+    AttachTideStation(project.Inputs.Tide, project.Data);
 }
 
 void RunCollected(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info,

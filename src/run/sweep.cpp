@@ -34,6 +34,10 @@ void PrepareVariant(Project& project, const std::vector<std::string>& names,
             // The value would go unused without the override.
             project.Inputs.OverrideVc = true;
         }
+        if (request.Inputs[i].Name == "slc") {
+            // The swept change replaces the project's, typed or from a curve.
+            project.Inputs.Tide.SeaLevel = "typed";
+        }
     }
     CollectForRun(project, scour);
     for (size_t i = 0; i < values.size(); ++i) {

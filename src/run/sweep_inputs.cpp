@@ -37,6 +37,8 @@ const SweepInputKind SweepInputKinds[] = {
     {"vcsoil", "Vc soil (scour)", &ProjectInputs::VcSoil, true},
     {"rate", "Rate of scour (scour)", &ProjectInputs::ScourRate, true},
     {"inflow", "Factor on the stream inflow", nullptr, false},
+    {"slc", "Sea-level change", nullptr, false},
+    {"tide_shift", "Tide time 0 shift (hr)", nullptr, false},
 };
 
 const SweepInputKind* KindOf(const std::string& name) {
@@ -90,6 +92,13 @@ std::string SweepInputTitle(const std::string& name) {
 }
 
 std::string* SweepInputText(ProjectInputs& inputs, const std::string& name) {
+    // The tide's inputs are not members of the inputs themselves.
+    if (name == "slc") {
+        return &inputs.Tide.SeaLevelValue;
+    }
+    if (name == "tide_shift") {
+        return &inputs.Tide.Shift;
+    }
     const SweepInputKind* kind = KindOf(name);
     return kind != nullptr && kind->Text != nullptr ? &(inputs.*kind->Text) : nullptr;
 }

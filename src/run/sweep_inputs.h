@@ -19,8 +19,9 @@ struct SweepInput {
 constexpr long long MaxSweepRuns = 10000;
 
 // The inputs a sweep varies, by name: start, end, step, headwater, amplitude, mean, period,
-// peak, discharge, cd, cw, d50, width, vcsoil, rate (each replaces its field's text) and inflow
-// (a factor on every stream discharge, constant or hydrograph).
+// peak, discharge, cd, cw, d50, width, vcsoil, rate (each replaces its field's text), inflow
+// (a factor on every stream discharge, constant or hydrograph), slc (the sea-level change,
+// typed) and tide_shift (hours the tide's time 0 moves later).
 const std::vector<std::string>& SweepInputNames();
 
 // True for d50, width, vcsoil and rate, which only a scour run reads.

@@ -45,6 +45,7 @@ class TGPanel;
 class TMruMenu;
 class TOrificeForm;
 class TSensitivityForm;
+class TTidePage;
 class TPreviewForm;
 class TPrinterAccess;
 class TRunJob;
@@ -329,6 +330,7 @@ class TBrenvaleMain : public QMainWindow {
     TDataGrid* bridgeGrid_ = nullptr;
     TDataGrid* roadwayGrid_ = nullptr;
     std::vector<TPreviewedGrid> previews_;
+    TTidePage* tidePage_ = nullptr;  // the tide inputs' page
     QAction* previewsAction_ = nullptr;
     QAction* summaryAction_ = nullptr;
 

@@ -25,6 +25,7 @@
 #include "ui/help.h"
 #include "ui/main_fields.h"
 #include "ui/summary_strip.h"
+#include "ui/tide_page.h"
 
 namespace brenvale {
 
@@ -114,6 +115,11 @@ void TBrenvaleMain::BuildTabs() {
     outputTab_ = BuildOutputTab();
     pages_->addTab(outputTab_, "Output");
     pages_->addTab(BuildGraphicTab(), "Graphic");
+    tidePage_ = new TTidePage(dialogs_, [this] {
+        WindowToInputs();
+        return project_.Inputs;
+    });
+    pages_->addTab(tidePage_, "Tide");
     setCentralWidget(pages_);
 }
 

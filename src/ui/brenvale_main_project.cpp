@@ -19,6 +19,7 @@
 #include "ui/form_tools.h"
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
+#include "ui/tide_page.h"
 
 namespace brenvale {
 
@@ -45,6 +46,7 @@ void TBrenvaleMain::WindowToInputs() {
     inputs.BasinTable = basinGrid_->Rows();
     inputs.BridgeAreaTable = bridgeGrid_->Rows();
     inputs.RoadwayProfile = roadwayGrid_->Rows();
+    inputs.Tide = tidePage_->Inputs();
 }
 
 // Setting a text clears its modified mark: what the program puts there is not an edit.
@@ -62,6 +64,7 @@ void TBrenvaleMain::InputsToWindow() {
     basinGrid_->SetRows(inputs.BasinTable);
     bridgeGrid_->SetRows(inputs.BridgeAreaTable);
     roadwayGrid_->SetRows(inputs.RoadwayProfile);
+    tidePage_->SetInputs(inputs.Tide);
 }
 
 // Collection gives blank Cd and Cw fields their defaults. The user's modified mark stays as it

@@ -61,7 +61,8 @@ TEST(SweepInputsTest, BadVariationsAreRefusedWithTheirReason) {
         {{"tide=1:2:1"},
          false,
          "Unknown input to vary: tide (one of start, end, step, headwater, amplitude, mean, "
-         "period, peak, discharge, cd, cw, d50, width, vcsoil, rate, inflow)"},
+         "period, peak, discharge, cd, cw, d50, width, vcsoil, rate, inflow, slc, "
+         "tide_shift)"},
         {{"cd=1:2:1", "cw=1:2:1", "cd=1:1:1"}, false, "The input cd is varied twice"},
         {{"d50=0.001:0.002:0.001"},
          false,

@@ -46,7 +46,7 @@ TEST_F(WindowPlotTest, DrawMenuGraphicTabAndToolBar) {
     EXPECT_EQ(MenuTexts(draw), QStringList({"Tidal Basin Rating Curve",
                                             "Bridge Opening Rating Curve", "Plot Results"}));
     auto* pages = Window().findChild<QTabWidget*>("PageControl1");
-    EXPECT_EQ(pages->tabText(pages->count() - 1), "Graphic");
+    EXPECT_EQ(pages->tabText(6), "Graphic");
     const char* buttons[][2] = {{"SpeedButton1", "Zoom In"}, {"SpeedButton2", "Zoom Out"},
                                 {"BitBtn1", "Zoom Window"},  {"SpeedButton3", "Pan"},
                                 {"SpeedButton4", "Fit All"}, {"SpeedButton5", "Plot"}};

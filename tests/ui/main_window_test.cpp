@@ -55,7 +55,8 @@ TEST_F(MainWindowTest, AFreshWindowShowsTheDefaultProject) {
         tabs.append(pages->tabText(i));
     }
     EXPECT_EQ(tabs, QStringList({"Project Data", "Stream Flow data", "Tidal Basin Data",
-                                 "Bridge Opening Data", "Roadway Data", "Output", "Graphic"}));
+                                 "Bridge Opening Data", "Roadway Data", "Output", "Graphic",
+                                 "Tide"}));
     EXPECT_EQ(pages->currentIndex(), 0);
 }
 
