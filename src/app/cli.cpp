@@ -119,8 +119,30 @@ Project ReadProjectArgument(const std::string& fileName) {
     return project;
 }
 
+namespace {
+
+// Control characters (from a file or a file name) are shown as \xNN, never sent to the
+// terminal, where they could move the cursor, clear the screen or set its title.
+std::string Shown(const std::string& message) {
+    static const char* const Hex = "0123456789abcdef";
+    std::string shown;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            shown += "\\x";
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 int ReportFailure(const std::string& message, std::ostream& err) {
-    err << "error: " << message << '\n';
+    err << "error: " << Shown(message) << '\n';
     return 1;
 }
 

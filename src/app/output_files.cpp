@@ -7,6 +7,7 @@
 #include <ostream>
 #include <system_error>
 
+#include "app/cli_commands.h"
 #include "app/output_buffer.h"
 
 namespace brenvale {
@@ -61,7 +62,7 @@ std::optional<FileIdentity> StandardOutputOf(const std::ostream* out) {
 }
 
 int Refuse(const std::string& output, const std::string& other, std::ostream& err) {
-    err << "error: Output \"" << output << "\" is the same file as " << other << '\n';
+    ReportFailure("Output \"" + output + "\" is the same file as " + other, err);
     return 2;
 }
 

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error.h"
@@ -14,20 +16,49 @@ namespace brenvale {
 
 namespace {
 
-// The lines of a file in turn; past the end every line reads as empty.
+// The lines of a file in turn (ended by LF, CR LF or a lone CR; a final line end adds no empty
+// line); past the end every line reads as empty. Lines are cut from the text as they are read,
+// so a file that fails early costs no more than its text.
 class LineReader {
   public:
-    explicit LineReader(const std::string& text) : lines_(SplitLines(text)) {}
-    std::string Next() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
-    const std::vector<std::string>& Lines() const { return lines_; }
-    size_t Position() const { return next_; }
-    size_t Remaining() const { return lines_.size() - next_; }
+    explicit LineReader(std::string text) : text_(std::move(text)) {}
+    std::string Next() {
+        if (at_ >= text_.size()) {
+            return {};
+        }
+        const size_t end = std::min(text_.find_first_of("\r\n", at_), text_.size());
+        std::string line = text_.substr(at_, end - at_);
+        at_ =
+            end + (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n' ? 2 : 1);
+        ++read_;
+        return line;
+    }
+    size_t Remaining() const {
+        size_t count = 0;
+        for (size_t i = at_; i < text_.size(); ++i) {
+            if (text_[i] == '\n' ||
+                (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) {
+                ++count;
+            }
+        }
+        const bool unended = at_ < text_.size() && text_.back() != '\n' && text_.back() != '\r';
+        return count + (unended ? 1 : 0);
+    }
+    // Whether the next line is exactly text.
+    bool NextIs(const std::string& text) const {
+        return text_.compare(at_, text.size(), text) == 0 &&
+               (at_ + text.size() == text_.size() || text_[at_ + text.size()] == '\r' ||
+                text_[at_ + text.size()] == '\n');
+    }
+    // Every line of the file, for a section that reads on from the next one (index LineNumber()).
+    std::vector<std::string> AllLines() const { return SplitLines(text_); }
     // The number (from 1) of the line read last.
-    size_t LineNumber() const { return next_; }
+    size_t LineNumber() const { return read_; }
 
   private:
-    std::vector<std::string> lines_;
-    size_t next_ = 0;
+    std::string text_;
+    size_t at_ = 0;
+    size_t read_ = 0;
 };
 
 int IntegerToken(const std::vector<std::string>& tokens, size_t index) {
@@ -158,8 +189,8 @@ void ReadProjectText(const std::string& text, Project& project, const std::strin
         ReadRows(reader, slot, fileName);
     }
     inputs.Tide = TideInputs{};
-    if (reader.Remaining() > 0 && reader.Lines()[reader.Position()] == "[Tide]") {
-        ReadTideSection(reader.Lines(), reader.Position(), inputs.Tide, fileName);
+    if (reader.NextIs("[Tide]")) {
+        ReadTideSection(reader.AllLines(), reader.LineNumber(), inputs.Tide, fileName);
     }
     data.TideSection = TideSectionLines(inputs.Tide);
     project.Snapshot = TakeSnapshot(data);

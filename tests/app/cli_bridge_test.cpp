@@ -60,6 +60,15 @@ TEST_F(TablesCommandTest, Failures) {
     EXPECT_EQ(buried.out, "");
     EXPECT_EQ(buried.err, "error: No opening found under the bridge deck\n");
 
+    // An opening wider and deeper than any number's square: no "INF" area is printed.
+    WriteFileSafely(File(), "3 2\n0 10\n1e300 -1e300\n2e300 10\n0 20 8\n2e300 20 8\n");
+    const CliResult infinite = Cli({"tables", File(), "--step", "1e299"});
+    EXPECT_EQ(infinite.code, 1);
+    EXPECT_EQ(infinite.out.find("--"), std::string::npos) << infinite.out;
+    EXPECT_EQ(infinite.err,
+              "error: The bridge opening area overflows: check the elevations and stations of "
+              "the stream section and the bridge deck\n");
+
     const CliResult missing = Cli({"tables", (folder_ / "none.brf").string()});
     EXPECT_EQ(missing.code, 1);
     EXPECT_TRUE(missing.err.starts_with("error: Cannot open file")) << missing.err;

@@ -89,6 +89,11 @@ TEST(CliRunTest, UsageErrors) {
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("usage:"), std::string::npos);
     }
+    // A file name's control characters are shown escaped, never sent to the terminal.
+    const CliResult named = Cli({"run", "no\x1b[2J\tsuch.brv"});
+    EXPECT_EQ(named.code, 1);
+    EXPECT_EQ(named.err,
+              "error: Cannot open file \"no\\x1b[2J\\x09such.brv\": No such file or directory\n");
     // Asked for, the usage goes to standard output.
     for (const char* help : {"--help", "-h"}) {
         const CliResult result = Cli({help});

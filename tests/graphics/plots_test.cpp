@@ -226,6 +226,28 @@ TEST(HydrographPlotTest, FlatRangesAreWidened) {
     EXPECT_EQ(ValueAxis(flat).Title, "WATER EL. (ft)");
 }
 
+// A tick an hour while 50 labels or fewer span the time axis; a longer run's tick grows in
+// the steps 2, 5, 10, 20, 50, ... until they do.
+TEST(HydrographPlotTest, TheTimeTickGrowsOnlyPastFiftyLabels) {
+    const struct {
+        double end;  // hours; the axis spans -1 to end + 1
+        double tick;
+    } cases[] = {{48, 1}, {49, 2}, {98, 2}, {99, 5}, {250, 10}, {48000, 1000}};
+    for (const auto& c : cases) {
+        WaterLevelSeries levels;
+        for (double t : {0.0, c.end}) {
+            levels.Tailwater.AddPoint(t, 1);
+            levels.Headwater.AddPoint(t, 2);
+        }
+        TDrawing drawing;
+        DrawWaterLevels(drawing, levels, "", {1, 1});
+        const auto time = ObjectsOf<THorizAxis>(drawing, okHorizAxis);
+        ASSERT_EQ(time.size(), 1u);
+        EXPECT_DOUBLE_EQ(time[0]->Tick, c.tick) << c.end;
+        EXPECT_LE((time[0]->X2 - time[0]->X1) / time[0]->Tick, 50) << c.end;
+    }
+}
+
 TEST(HydrographPlotTest, CurvesAreExaggeratedAndLabelledAlongTheirLength) {
     ProjectData data;
     data.TidePeriod = 12;

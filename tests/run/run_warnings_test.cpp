@@ -56,9 +56,12 @@ TEST(RunWarningsTest, EachKindFromItsFirstRowOnItsRows) {
              test::FillRows(in.StreamHydrograph, {{"0", "100"}, {"1", "100"}});
          },
          {{RunWarningKind::HydrographEnded, 1.5, 2}}},
+        // The search rises above the tables' top of 0, yet two steps cannot balance.
         {"inflow beyond the crossing at a basin top of 0",
          [](ProjectInputs& in) { in = test::UnbalancedInputs(); },
-         {{RunWarningKind::NotConverged, 0.5, 4}}},
+         {{RunWarningKind::BasinAboveTable, 0.5, 2},
+          {RunWarningKind::BridgeAboveTable, 0.5, 2},
+          {RunWarningKind::NotConverged, 0.5, 2}}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> report;
