@@ -46,7 +46,7 @@ class LineReader {
     }
     // Whether the next line is exactly text.
     bool NextIs(const std::string& text) const {
-        return text_.compare(at_, text.size(), text) == 0 &&
+        return at_ < text_.size() && text_.compare(at_, text.size(), text) == 0 &&
                (at_ + text.size() == text_.size() || text_[at_ + text.size()] == '\r' ||
                 text_[at_ + text.size()] == '\n');
     }
