@@ -43,7 +43,16 @@ const char* const Usage =
     "      Draws a plot of a project, KIND one of basin-rating, bridge-rating (the rating\n"
     "      curves), hydrograph and levels (run first; with --scour the scour run), with the\n"
     "      scales H and V (units per inch; without them those proposed for a 1000 x 700 pixel\n"
-    "      view) and writes it to FILE as .dxf, .svg, .png or .pdf by its extension.\n";
+    "      view) and writes it to FILE as .dxf, .svg, .png or .pdf by its extension.\n"
+    "  brenvale-cli pier-scour --width A --depth Y1 --velocity V1 [--length L]\n"
+    "                          [--shape square|round|circular|group|sharp] [--angle DEG]\n"
+    "                          [--bed clear-water|plane|small-dunes|medium-dunes|large-dunes]\n"
+    "                          [--d50 D50] [--metric]\n"
+    "      Computes the local scour at a pier of width A and length L (default A) in a flow\n"
+    "      of depth Y1 and velocity V1 (ft and ft/s, with --metric m and m/s), its nose shape\n"
+    "      (default round) at DEG degrees to the flow (default 0) over the bed (default\n"
+    "      clear-water), with the wide-pier factor when the bed's D50 is given, and writes\n"
+    "      ys=VALUE, then K1, K2, K3, Kw and Fr the same way, one per line.\n";
 
 struct Subcommand {
     const char* name;
@@ -58,6 +67,7 @@ const Subcommand Subcommands[] = {
     {"drawing", CrossingDrawingCommand},
     {"plot", PlotCommand},
     {"sweep", SweepCommand},
+    {"pier-scour", PierScourCommand},
 };
 
 }  // namespace

@@ -33,6 +33,10 @@ int PlotCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 // --jobs is a usage error ("error: MESSAGE", 2).
 int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// pier-scour --width A --depth Y1 --velocity V1 [--length L] [--shape S] [--angle DEG] [--bed B]
+// [--d50 D50] [--metric]: the local scour at one pier and its factors, one "NAME=VALUE" a line.
+int PierScourCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -82,6 +82,9 @@ void ClearInputs(ProjectInputs& inputs) {
     ClearRows(inputs.BasinTable);
     ClearRows(inputs.BridgeAreaTable);
     ClearRows(inputs.RoadwayProfile);
+    inputs.Piers.clear();
+    inputs.ScourBothDirections = false;
+    inputs.OtherSections.clear();
 }
 
 }  // namespace brenvale

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common/grid_row.h"
+#include "project/keyed_sections.h"
+#include "project/pier_data.h"
 
 namespace brenvale {
 
@@ -73,6 +75,10 @@ struct ProjectInputs {
     std::vector<GridRow> BasinTable = std::vector<GridRow>(TableCapacity);
     std::vector<GridRow> BridgeAreaTable = std::vector<GridRow>(TableCapacity);
     std::vector<GridRow> RoadwayProfile = std::vector<GridRow>(TableCapacity);
+    // Stored after the tables.
+    std::vector<PierInputs> Piers;
+    bool ScourBothDirections = false;         // flood rows scour the contraction too
+    std::vector<KeyedSection> OtherSections;  // of a newer program: written back as read
 };
 
 // A project table as numbers: rows 1..Count of the two columns, never more than the capacity.
@@ -114,6 +120,8 @@ struct ProjectData {
     TableData BasinTable{TableCapacity};
     TableData BridgeAreaTable{TableCapacity};
     TableData RoadwayProfile{TableCapacity};
+    std::vector<PierType> Piers;  // collected for the scour run only
+    bool ScourBothDirections = false;
     // The field being converted; kept after a failure.
     InputField CurrentField = InputField::ProjectTitle;
 };

@@ -20,6 +20,11 @@ class LineReader {
     explicit LineReader(const std::string& text) : lines_(SplitLines(text)) {}
     std::string Next() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
     size_t Remaining() const { return lines_.size() - next_; }
+    std::vector<std::string> Rest() {
+        std::vector<std::string> rest(lines_.begin() + static_cast<long>(next_), lines_.end());
+        next_ = lines_.size();
+        return rest;
+    }
 
   private:
     std::vector<std::string> lines_;
@@ -81,6 +86,26 @@ void ReadRows(LineReader& reader, const TableSlot& slot, const std::string& file
     slot.table->Count = CountedRows(*slot.rows, lines);
 }
 
+// The inputs stored after the tables; sections this program does not know are kept.
+void ReadSections(const std::vector<std::string>& lines, ProjectInputs& inputs) {
+    inputs.Piers.clear();
+    inputs.ScourBothDirections = false;
+    inputs.OtherSections.clear();
+    for (KeyedSection& section : ParseKeyedSections(lines)) {
+        if (section.Name == ScourSectionName) {
+            inputs.ScourBothDirections = section.Value(BothDirectionsKey) == "on";
+        } else if (section.Name == PierSectionName) {
+            PierInputs pier;
+            for (const PierKey& key : PierKeys()) {
+                pier.*key.text = section.Value(key.name, pier.*key.text);
+            }
+            inputs.Piers.push_back(pier);
+        } else {
+            inputs.OtherSections.push_back(std::move(section));
+        }
+    }
+}
+
 }  // namespace
 
 void ReadProjectText(const std::string& text, Project& project, const std::string& fileName) {
@@ -138,6 +163,7 @@ void ReadProjectText(const std::string& text, Project& project, const std::strin
     for (const TableSlot& slot : slots) {
         ReadRows(reader, slot, fileName);
     }
+    ReadSections(reader.Rest(), inputs);
     project.Snapshot = TakeSnapshot(data);
 }
 

@@ -51,7 +51,42 @@ void AppendRows(std::string& text, const std::vector<GridRow>& rows, const Table
     }
 }
 
+// A pier's texts, or a line end typed into one of them, which its line cannot carry.
+KeyedSection PierSection(const PierInputs& pier) {
+    KeyedSection section{PierSectionName, {}};
+    for (const PierKey& key : PierKeys()) {
+        const std::string& text = pier.*key.text;
+        if (!FitsKeyedLine(text)) {
+            RaiseMessage("Input Error: pier " + pier.Name + " " + key.field);
+        }
+        section.Add(key.name, text);
+    }
+    return section;
+}
+
+std::vector<KeyedSection> SectionsOf(const ProjectInputs& inputs) {
+    std::vector<KeyedSection> sections;
+    if (inputs.ScourBothDirections) {
+        sections.push_back({ScourSectionName, {{BothDirectionsKey, "on"}}});
+    }
+    for (const PierInputs& pier : inputs.Piers) {
+        sections.push_back(PierSection(pier));
+    }
+    sections.insert(sections.end(), inputs.OtherSections.begin(), inputs.OtherSections.end());
+    return sections;
+}
+
 }  // namespace
+
+const std::vector<PierKey>& PierKeys() {
+    static const std::vector<PierKey> keys = {
+        {"Name", &PierInputs::Name, "name"},        {"Width", &PierInputs::Width, "width"},
+        {"Length", &PierInputs::Length, "length"},  {"Shape", &PierInputs::Shape, "shape"},
+        {"Angle", &PierInputs::Angle, "angle"},     {"Count", &PierInputs::Count, "count"},
+        {"Bed", &PierInputs::Bed, "bed condition"},
+    };
+    return keys;
+}
 
 std::string ProjectFileText(const Project& project) {
     const ProjectInputs& inputs = project.Inputs;
@@ -77,6 +112,7 @@ std::string ProjectFileText(const Project& project) {
     AppendRows(text, inputs.BasinTable, data.BasinTable);
     AppendRows(text, inputs.BridgeAreaTable, data.BridgeAreaTable);
     AppendRows(text, inputs.RoadwayProfile, data.RoadwayProfile);
+    text += KeyedSectionsText(SectionsOf(inputs), LineEnd);
     return text;
 }
 

@@ -33,6 +33,11 @@ std::string ResultCsvHeader(const ProjectData& data) {
             names.push_back(Trim(column.First) + " " + Trim(column.Second));
         }
     }
+    if (data.ScourMode) {
+        for (const PierType& pier : data.Piers) {
+            names.push_back("pier_scour_" + pier.Name);
+        }
+    }
     return CsvLine(names);
 }
 
@@ -61,6 +66,9 @@ std::string ScourCsvLine(const ScourStepResult& row) {
     }
     AddRemark(flow, row.Converged, fields);
     fields.push_back(ShortestNumber(flow.FlowArea));
+    for (const PierScourResult& pier : row.Piers) {
+        fields.push_back(ShortestNumber(pier.Scour));
+    }
     return CsvLine(fields);
 }
 

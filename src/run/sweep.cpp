@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "common/error.h"
 #include "common/number_format.h"
 #include "engine/run_steps.h"
 #include "run/result_csv.h"
@@ -53,6 +54,30 @@ long long NonConvergedRows(const std::vector<RunWarning>& warnings) {
     return 0;
 }
 
+// The largest local and total scour of each pier type so far.
+void KeepPierMaxima(SweepMaxima& maxima, const ScourStepResult& row) {
+    maxima.MaxPierScour.resize(row.Piers.size(), -1e20);
+    maxima.MaxTotalScour.resize(row.Piers.size(), -1e20);
+    for (size_t i = 0; i < row.Piers.size(); ++i) {
+        KeepMaximum(maxima.MaxPierScour[i], row.Piers[i].Scour);
+        KeepMaximum(maxima.MaxTotalScour[i], row.Invert - row.NewInvert + row.Piers[i].Scour);
+    }
+}
+
+// Every pier width a sweep varies names a pier type of the project.
+void CheckPierInputs(const Project& project, const SweepRequest& request) {
+    for (const SweepInput& input : request.Inputs) {
+        if (input.Name.starts_with(PierWidthPrefix)) {
+            ProjectInputs inputs = project.Inputs;
+            if (SweepInputText(inputs, input.Name) == nullptr) {
+                RaiseMessage("Unknown input to vary: " + input.Name +
+                             " (the project has no pier type " +
+                             input.Name.substr(std::string(PierWidthPrefix).size()) + ")");
+            }
+        }
+    }
+}
+
 // One run without report; nothing when the cancel flag stopped it.
 std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& request,
                                    const std::vector<double>& values) {
@@ -73,6 +98,7 @@ std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& requ
         hooks.ScourRow = [&](const ScourStepResult& row) {
             AddToSummary(scour, row);
             KeepMaximum(maxima.MaxBasinElevation, row.BasinElevation);
+            KeepPierMaxima(maxima, row);
         };
         hooks.Cancel = request.Cancel;
         RunOutcome outcome;
@@ -109,6 +135,7 @@ std::optional<SweepRow> RunVariant(const Project& base, const SweepRequest& requ
 SweepResult RunSweep(const Project& project, const SweepRequest& request) {
     const std::vector<std::vector<double>> combinations =
         SweepCombinations(request.Inputs, request.Scour);
+    CheckPierInputs(project, request);
     const long long total = static_cast<long long>(combinations.size());
     std::vector<std::optional<SweepRow>> rows(combinations.size());
     std::atomic<long long> next{0};
@@ -141,6 +168,11 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
         helper.join();
     }
     SweepResult result;
+    if (request.Scour) {
+        for (const PierInputs& pier : project.Inputs.Piers) {
+            result.PierNames.push_back(pier.Name);
+        }
+    }
     for (std::optional<SweepRow>& row : rows) {
         if (row) {
             result.Rows.push_back(std::move(*row));
@@ -151,12 +183,16 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
     return result;
 }
 
-std::vector<std::string> SweepResultNames(bool scour) {
+std::vector<std::string> SweepResultNames(bool scour, const std::vector<std::string>& piers) {
     std::vector<std::string> names = {"max_bridge_discharge", "max_weir_discharge",
                                       "max_bridge_velocity",  "max_total_outflow",
                                       "max_basin_elevation",  "nonconverged_steps"};
     if (scour) {
         names.insert(names.end(), {"max_scour", "final_invert"});
+        for (const std::string& pier : piers) {
+            names.push_back("max_pier_scour_" + pier);
+            names.push_back("max_total_scour_" + pier);
+        }
     }
     return names;
 }
@@ -167,33 +203,39 @@ std::vector<double> SweepResultValues(const SweepMaxima& m, bool scour) {
                                   m.MaxBasinElevation,  static_cast<double>(m.NonConvergedSteps)};
     if (scour) {
         values.insert(values.end(), {m.MaxScour, m.FinalInvert});
+        for (size_t i = 0; i < m.MaxPierScour.size(); ++i) {
+            values.push_back(m.MaxPierScour[i]);
+            values.push_back(m.MaxTotalScour[i]);
+        }
     }
     return values;
 }
 
-std::vector<std::string> SweepColumnNames(const std::vector<SweepInput>& inputs, bool scour) {
+std::vector<std::string> SweepColumnNames(const std::vector<SweepInput>& inputs, bool scour,
+                                          const std::vector<std::string>& piers) {
     std::vector<std::string> names;
     for (const SweepInput& input : inputs) {
         names.push_back(input.Name);
     }
-    for (const std::string& name : SweepResultNames(scour)) {
+    for (const std::string& name : SweepResultNames(scour, piers)) {
         names.push_back(name);
     }
     names.push_back("status");
     return names;
 }
 
-std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour) {
+std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour,
+                                        const std::vector<std::string>& piers) {
     std::vector<std::string> fields;
     for (double value : row.Values) {
         fields.push_back(ShortestNumber(value));
     }
-    const std::vector<std::string> names = SweepResultNames(scour);
+    const std::vector<std::string> names = SweepResultNames(scour, piers);
     const std::vector<double> results = SweepResultValues(row.Maxima, scour);
-    for (size_t i = 0; i < results.size(); ++i) {
+    for (size_t i = 0; i < names.size(); ++i) {
         // The steps are counted: a whole number, never "1e+05".
         const bool count = names[i] == "nonconverged_steps";
-        fields.push_back(!row.Ok ? ""
+        fields.push_back(!row.Ok || i >= results.size() ? ""
                          : count ? std::to_string(row.Maxima.NonConvergedSteps)
                                  : ShortestNumber(results[i]));
     }
@@ -201,18 +243,19 @@ std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour) {
     return fields;
 }
 
-std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour) {
-    return CsvLine(SweepColumnNames(inputs, scour));
+std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour,
+                           const std::vector<std::string>& piers) {
+    return CsvLine(SweepColumnNames(inputs, scour, piers));
 }
 
-std::string SweepCsvLine(const SweepRow& row, bool scour) {
-    return CsvLine(SweepRowFields(row, scour));
+std::string SweepCsvLine(const SweepRow& row, bool scour, const std::vector<std::string>& piers) {
+    return CsvLine(SweepRowFields(row, scour, piers));
 }
 
 std::string SweepCsv(const std::vector<SweepInput>& inputs, bool scour, const SweepResult& result) {
-    std::string csv = SweepCsvHeader(inputs, scour) + '\n';
+    std::string csv = SweepCsvHeader(inputs, scour, result.PierNames) + '\n';
     for (const SweepRow& row : result.Rows) {
-        csv += SweepCsvLine(row, scour) + '\n';
+        csv += SweepCsvLine(row, scour, result.PierNames) + '\n';
     }
     return csv;
 }

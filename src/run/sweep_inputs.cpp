@@ -1,8 +1,8 @@
 #include "run/sweep_inputs.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "common/error.h"
 #include "common/number_parse.h"
@@ -58,6 +58,18 @@ double RoundTo12Digits(double x) {
     return rounded;
 }
 
+// pier_width_NAME: the pier type's name, or nothing.
+std::optional<std::string> PierOfWidthInput(const std::string& name) {
+    if (!name.starts_with(PierWidthPrefix) || name.size() == std::string(PierWidthPrefix).size()) {
+        return std::nullopt;
+    }
+    return name.substr(std::string(PierWidthPrefix).size());
+}
+
+bool IsKnownName(const std::string& name) {
+    return KindOf(name) != nullptr || PierOfWidthInput(name).has_value();
+}
+
 std::string NameList() {
     std::string list;
     for (const std::string& name : SweepInputNames()) {
@@ -81,7 +93,7 @@ const std::vector<std::string>& SweepInputNames() {
 
 bool IsScourSweepInput(const std::string& name) {
     const SweepInputKind* kind = KindOf(name);
-    return kind != nullptr && kind->Scour;
+    return (kind != nullptr && kind->Scour) || PierOfWidthInput(name).has_value();
 }
 
 std::string SweepInputTitle(const std::string& name) {
@@ -90,6 +102,14 @@ std::string SweepInputTitle(const std::string& name) {
 }
 
 std::string* SweepInputText(ProjectInputs& inputs, const std::string& name) {
+    if (const auto pier = PierOfWidthInput(name)) {
+        for (PierInputs& p : inputs.Piers) {
+            if (p.Name == *pier) {
+                return &p.Width;
+            }
+        }
+        return nullptr;
+    }
     const SweepInputKind* kind = KindOf(name);
     return kind != nullptr && kind->Text != nullptr ? &(inputs.*kind->Text) : nullptr;
 }
@@ -141,12 +161,11 @@ std::vector<std::vector<double>> SweepCombinations(const std::vector<SweepInput>
     if (inputs.empty()) {
         RaiseMessage("Nothing to vary");
     }
-    const std::vector<std::string>& names = SweepInputNames();
     std::vector<std::vector<double>> values;
     long long runs = 1;
     for (size_t i = 0; i < inputs.size(); ++i) {
         const std::string& name = inputs[i].Name;
-        if (std::find(names.begin(), names.end(), name) == names.end()) {
+        if (!IsKnownName(name)) {
             RaiseMessage("Unknown input to vary: " + name + " (one of " + NameList() + ")");
         }
         for (size_t j = 0; j < i; ++j) {

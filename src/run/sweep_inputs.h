@@ -23,14 +23,18 @@ constexpr long long MaxSweepRuns = 10000;
 // (a factor on every stream discharge, constant or hydrograph).
 const std::vector<std::string>& SweepInputNames();
 
-// True for d50, width, vcsoil and rate, which only a scour run reads.
+// The input that varies the width of a pier type: "pier_width_" and the type's name.
+inline constexpr const char* PierWidthPrefix = "pier_width_";
+
+// True for d50, width, vcsoil, rate and the pier widths, which only a scour run reads.
 bool IsScourSweepInput(const std::string& name);
 
 // The input as the window's fields name it ("Time step"); the name itself when unknown.
 std::string SweepInputTitle(const std::string& name);
 
 // The input's text among the inputs, which a sweep's value replaces; null for inflow (a factor
-// applied after collection) and for an unknown name.
+// applied after collection), for an unknown name and for the width of a pier type the inputs
+// do not have.
 std::string* SweepInputText(ProjectInputs& inputs, const std::string& name);
 
 // Reads NAME=FROM:TO:STEP, the numbers as typed in the inputs; raises
@@ -45,8 +49,9 @@ std::vector<double> SweepValues(const SweepInput& input);
 
 // Every combination of the inputs' values, the first input varying slowest and the last
 // fastest. Raises "Nothing to vary", "Unknown input to vary: NAME (one of ...)", "The input NAME
-// is varied twice", "NAME is a scour input: it is varied only in a scour sweep" when not scour,
-// the errors of SweepValues and "The sweep has more than 10000 runs".
+// is varied twice" (a pier width pier_width_NAME is known by its form; RunSweep checks that the
+// project has the pier type), "NAME is a scour input: it is varied only in a scour sweep" when not
+// scour, the errors of SweepValues and "The sweep has more than 10000 runs".
 std::vector<std::vector<double>> SweepCombinations(const std::vector<SweepInput>& inputs,
                                                    bool scour);
 

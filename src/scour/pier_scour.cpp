@@ -1,7 +1,6 @@
 #include "scour/pier_scour.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -10,43 +9,6 @@
 namespace brenvale {
 
 namespace {
-
-const std::array<std::pair<PierShape, const char*>, 5> ShapeWords = {{
-    {PierShape::Square, "square"},
-    {PierShape::Round, "round"},
-    {PierShape::Circular, "circular"},
-    {PierShape::Group, "group"},
-    {PierShape::Sharp, "sharp"},
-}};
-
-const std::array<std::pair<BedCondition, const char*>, 5> BedWords = {{
-    {BedCondition::ClearWater, "clear-water"},
-    {BedCondition::PlaneBed, "plane"},
-    {BedCondition::SmallDunes, "small-dunes"},
-    {BedCondition::MediumDunes, "medium-dunes"},
-    {BedCondition::LargeDunes, "large-dunes"},
-}};
-
-template <typename T, size_t N>
-std::string WordOf(const std::array<std::pair<T, const char*>, N>& words, T value) {
-    for (const auto& [v, word] : words) {
-        if (v == value) {
-            return word;
-        }
-    }
-    return "";
-}
-
-template <typename T, size_t N>
-std::optional<T> ValueOf(const std::array<std::pair<T, const char*>, N>& words,
-                         const std::string& word) {
-    for (const auto& [v, w] : words) {
-        if (word == w) {
-            return v;
-        }
-    }
-    return std::nullopt;
-}
 
 double Radians(double degrees) {
     return degrees * std::numbers::pi / 180;
@@ -70,22 +32,6 @@ void CheckPier(const PierGeometry& pier) {
 }
 
 }  // namespace
-
-std::string PierShapeWord(PierShape shape) {
-    return WordOf(ShapeWords, shape);
-}
-
-std::optional<PierShape> PierShapeOfWord(const std::string& word) {
-    return ValueOf(ShapeWords, word);
-}
-
-std::string BedConditionWord(BedCondition bed) {
-    return WordOf(BedWords, bed);
-}
-
-std::optional<BedCondition> BedConditionOfWord(const std::string& word) {
-    return ValueOf(BedWords, word);
-}
 
 double PierShapeFactor(PierShape shape, double skewDegrees) {
     if (skewDegrees > 5) {

@@ -1,31 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
+#include "project/pier_data.h"
 #include "project/project_data.h"
 
 namespace brenvale {
-
-// The nose of a pier in plan, and the bed the approach flow runs over.
-enum class PierShape { Square, Round, Circular, Group, Sharp };
-enum class BedCondition { ClearWater, PlaneBed, SmallDunes, MediumDunes, LargeDunes };
-
-// The words the command line and the project file use: "square", "round", "circular", "group",
-// "sharp"; "clear-water", "plane", "small-dunes", "medium-dunes", "large-dunes".
-std::string PierShapeWord(PierShape shape);
-std::optional<PierShape> PierShapeOfWord(const std::string& word);
-std::string BedConditionWord(BedCondition bed);
-std::optional<BedCondition> BedConditionOfWord(const std::string& word);
-
-// One pier as the local scour relation sees it, in project units (ft or m, degrees).
-struct PierGeometry {
-    double Width = 0;   // a
-    double Length = 0;  // L; a circular cylinder's is its width
-    PierShape Shape = PierShape::Round;
-    double Skew = 0;  // angle of the pier to the flow, 0 to 90 degrees
-    BedCondition Bed = BedCondition::ClearWater;
-};
 
 // The bed material the wide-pier factor needs; without both values the factor stays 1.
 struct WidePierBed {

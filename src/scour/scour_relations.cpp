@@ -15,7 +15,12 @@ ScourInputs ScourInputsOf(const ProjectData& data) {
     scour.ChannelWidth = data.ChannelWidth;
     scour.ScourRate = data.ScourRate;
     scour.Units = data.Units;
+    scour.BothDirections = data.ScourBothDirections;
     return scour;
+}
+
+double ScouringVelocity(const ScourInputs& scour, double velocity) {
+    return scour.BothDirections ? std::fabs(velocity) : velocity;
 }
 
 double CriticalVelocity(double d50, double depth) {
@@ -52,7 +57,7 @@ namespace {
 // Clear-water scour of an evaluation: Y2 = Y1 V / Vc and Ys = Y2 - Y1 when positive.
 void ClearWaterScour(const ScourInputs& scour, double velocityDepth, ScourBridgeResult& r) {
     r.Vc = BedCriticalVelocity(scour, velocityDepth);
-    r.Y2 = r.Y1 * r.Flow.Velocity / r.Vc;
+    r.Y2 = r.Y1 * ScouringVelocity(scour, r.Flow.Velocity) / r.Vc;
     r.Ys = r.Y2 >= r.Y1 ? r.Y2 - r.Y1 : 0;
 }
 
