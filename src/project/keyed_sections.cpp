@@ -2,29 +2,43 @@
 
 namespace brenvale {
 
+namespace {
+
+const char* const EndLine = "[End]";
+
+bool IsSectionStart(const std::string& line) {
+    return line.size() > 2 && line.front() == '[' && line.back() == ']' && line != EndLine;
+}
+
+}  // namespace
+
 std::string KeyedSection::Value(const std::string& key, const std::string& fallback) const {
-    for (const auto& [k, v] : Values) {
-        if (k == key) {
-            return v;
+    const std::string start = key + "=";
+    for (const std::string& line : Lines) {
+        if (line.starts_with(start)) {
+            return line.substr(start.size());
         }
     }
     return fallback;
 }
 
 void KeyedSection::Add(const std::string& key, const std::string& value) {
-    Values.emplace_back(key, value);
+    Lines.push_back(key + "=" + value);
 }
 
 std::vector<KeyedSection> ParseKeyedSections(const std::vector<std::string>& lines) {
     std::vector<KeyedSection> sections;
+    bool inside = false;
     for (const std::string& line : lines) {
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+        if (inside) {
+            if (line == EndLine) {
+                inside = false;
+            } else {
+                sections.back().Lines.push_back(line);
+            }
+        } else if (IsSectionStart(line)) {
             sections.push_back({line.substr(1, line.size() - 2), {}});
-            continue;
-        }
-        const size_t equals = line.find('=');
-        if (!sections.empty() && equals != std::string::npos && equals > 0) {
-            sections.back().Add(line.substr(0, equals), line.substr(equals + 1));
+            inside = true;
         }
     }
     return sections;
@@ -35,9 +49,10 @@ std::string KeyedSectionsText(const std::vector<KeyedSection>& sections,
     std::string text;
     for (const KeyedSection& section : sections) {
         text += "[" + section.Name + "]" + lineEnd;
-        for (const auto& [key, value] : section.Values) {
-            text += key + "=" + value + lineEnd;
+        for (const std::string& line : section.Lines) {
+            text += line + lineEnd;
         }
+        text += EndLine + lineEnd;
     }
     return text;
 }

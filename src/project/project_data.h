@@ -78,7 +78,7 @@ struct ProjectInputs {
     // Stored after the tables.
     std::vector<PierInputs> Piers;
     bool ScourBothDirections = false;         // flood rows scour the contraction too
-    std::vector<KeyedSection> OtherSections;  // of a newer program: written back as read
+    std::vector<KeyedSection> OtherSections;  // of other inputs: written back as read
 };
 
 // A project table as numbers: rows 1..Count of the two columns, never more than the capacity.

@@ -7,8 +7,9 @@
 
 namespace brenvale {
 
-// The sections after the tables: "[Scour]" with "BothDirections=on" when flood rows scour the
-// contraction too; a "[Pier]" for each pier type with its texts under the keys of PierKeys.
+// The sections after the tables (each closed by "[End]"): "[Scour]" with "BothDirections=on"
+// when flood rows scour the contraction too; a "[Pier]" for each pier type with its texts
+// under the keys of PierKeys. They follow the sections of other inputs.
 inline constexpr const char* ScourSectionName = "Scour";
 inline constexpr const char* BothDirectionsKey = "BothDirections";
 inline constexpr const char* PierSectionName = "Pier";

@@ -64,15 +64,17 @@ KeyedSection PierSection(const PierInputs& pier) {
     return section;
 }
 
+// The sections of other inputs first, as they were read, then the scour option and the piers.
 std::vector<KeyedSection> SectionsOf(const ProjectInputs& inputs) {
-    std::vector<KeyedSection> sections;
+    std::vector<KeyedSection> sections = inputs.OtherSections;
     if (inputs.ScourBothDirections) {
-        sections.push_back({ScourSectionName, {{BothDirectionsKey, "on"}}});
+        KeyedSection scour{ScourSectionName, {}};
+        scour.Add(BothDirectionsKey, "on");
+        sections.push_back(scour);
     }
     for (const PierInputs& pier : inputs.Piers) {
         sections.push_back(PierSection(pier));
     }
-    sections.insert(sections.end(), inputs.OtherSections.begin(), inputs.OtherSections.end());
     return sections;
 }
 

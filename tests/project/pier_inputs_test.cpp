@@ -31,18 +31,18 @@ TEST(PierInputsTest, PiersAndTheOptionFollowTheTablesAndReadBack) {
     project.Inputs.ScourBothDirections = true;
     project.Inputs.Piers = {{"P1", "4", "40", "square", "15", "3", "large-dunes"},
                             {"Bent_2", "2.5", "", "circular", "0", "1", "clear-water"}};
-    // A section of a newer program is kept as it was.
-    project.Inputs.OtherSections = {{"Future", {{"Level", "3"}}}};
+    // A section of other inputs (a tide table here) is kept line for line, and stays first.
+    project.Inputs.OtherSections = {{"Tide", {"TableRows=1", "0 1.5", "Shift=2"}}};
     const std::string text = SavedText(project);
     const std::string tables = ExampleText("oyster-creek");
     ASSERT_TRUE(text.starts_with(tables));
     EXPECT_EQ(text.substr(tables.size()),
-              "[Scour]\r\nBothDirections=on\r\n"
+              "[Tide]\r\nTableRows=1\r\n0 1.5\r\nShift=2\r\n[End]\r\n"
+              "[Scour]\r\nBothDirections=on\r\n[End]\r\n"
               "[Pier]\r\nName=P1\r\nWidth=4\r\nLength=40\r\nShape=square\r\nAngle=15\r\n"
-              "Count=3\r\nBed=large-dunes\r\n"
+              "Count=3\r\nBed=large-dunes\r\n[End]\r\n"
               "[Pier]\r\nName=Bent_2\r\nWidth=2.5\r\nLength=\r\nShape=circular\r\nAngle=0\r\n"
-              "Count=1\r\nBed=clear-water\r\n"
-              "[Future]\r\nLevel=3\r\n");
+              "Count=1\r\nBed=clear-water\r\n[End]\r\n");
 
     Project opened;
     NewProject(opened);
