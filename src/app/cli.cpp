@@ -87,7 +87,16 @@ const char* const Usage =
     "  brenvale-cli sea-level --curve low|intermediate|high --rate R --from YEAR --to YEAR\n"
     "                         [--metric]\n"
     "      The USACE sea-level change between the years, R the local historic rate in ft/yr\n"
-    "      (m/yr with --metric): one number in ft (m).\n";
+    "      (m/yr with --metric): one number in ft (m).\n"
+    "  brenvale-cli pier-scour --width A --depth Y1 --velocity V1 [--length L]\n"
+    "                          [--shape square|round|circular|group|sharp] [--angle DEG]\n"
+    "                          [--bed clear-water|plane|small-dunes|medium-dunes|large-dunes]\n"
+    "                          [--d50 D50] [--metric]\n"
+    "      Computes the local scour at a pier of width A and length L (default A) in a flow\n"
+    "      of depth Y1 and velocity V1 (ft and ft/s, with --metric m and m/s), its nose shape\n"
+    "      (default round) at DEG degrees to the flow (default 0) over the bed (default\n"
+    "      clear-water), with the wide-pier factor when the bed's D50 is given, and writes\n"
+    "      ys=VALUE, then K1, K2, K3, Kw and Fr the same way, one per line.\n";
 
 struct Subcommand {
     const char* name;
@@ -107,6 +116,7 @@ const Subcommand Subcommands[] = {
     {"stations", StationsCommand},
     {"tide", TideCommand},
     {"sea-level", SeaLevelCommand},
+    {"pier-scour", PierScourCommand},
 };
 
 }  // namespace

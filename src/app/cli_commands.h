@@ -62,6 +62,9 @@ int TideCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 // sea-level --curve low|intermediate|high --rate R --from YEAR --to YEAR [--metric]: the USACE
 // sea-level change between the years, one number.
 int SeaLevelCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// pier-scour --width A --depth Y1 --velocity V1 [--length L] [--shape S] [--angle DEG] [--bed B]
+// [--d50 D50] [--metric]: the local scour at one pier and its factors, one "NAME=VALUE" a line.
+int PierScourCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // brenvale-cli with all its arguments (without the program name).
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

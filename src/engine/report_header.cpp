@@ -40,6 +40,11 @@ void EchoScourFields(const ProjectInputs& inputs, const ProjectData& data, Repor
     if (data.OverrideVc) {
         out.Line("Override option selected for - Vc Soil (fps/cms):  " + inputs.VcSoil);
     }
+    if (data.ScourBothDirections) {
+        out.Line(
+            "Contraction scour in both flow directions: flood rows scour by the magnitude "
+            "of their velocity");
+    }
 }
 
 void EchoStreamFlow(const ProjectInputs& inputs, const ProjectData& data, const UnitLabels& unit,

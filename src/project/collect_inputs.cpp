@@ -45,6 +45,7 @@ void CollectScourFields(const ProjectInputs& inputs, ProjectData& data) {
     if (data.OverrideVc && IsBlank(inputs.VcSoil)) {
         FailOn(data, InputField::VcSoil);
     }
+    data.Piers = CollectPiers(inputs.Piers);
     data.CurrentField = InputField::DischargeCoefficient;
 }
 
@@ -87,6 +88,7 @@ void CollectInputs(ProjectInputs& inputs, ProjectData& data) {
     data.Units = inputs.Units;
     data.OverrideVc = inputs.OverrideVc;
     data.VcSoilText = inputs.VcSoil;
+    data.ScourBothDirections = inputs.ScourBothDirections;
     data.StartTime = Convert(inputs.StartTime, data, InputField::StartTime);
     data.EndTime = Convert(inputs.EndTime, data, InputField::EndTime);
     data.TimeStep = Convert(inputs.TimeStep, data, InputField::TimeStep);

@@ -83,6 +83,9 @@ void ClearInputs(ProjectInputs& inputs) {
     ClearRows(inputs.BridgeAreaTable);
     ClearRows(inputs.RoadwayProfile);
     inputs.Tide = TideInputs{};
+    inputs.Piers.clear();
+    inputs.ScourBothDirections = false;
+    inputs.OtherSections.clear();
 }
 
 }  // namespace brenvale

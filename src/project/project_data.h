@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/grid_row.h"
+#include "project/keyed_sections.h"
+#include "project/pier_data.h"
 #include "project/tide_inputs.h"
 #include "tide/bay_side.h"
 
@@ -77,6 +79,10 @@ struct ProjectInputs {
     std::vector<GridRow> BridgeAreaTable = std::vector<GridRow>(TableCapacity);
     std::vector<GridRow> RoadwayProfile = std::vector<GridRow>(TableCapacity);
     TideInputs Tide;
+    // Stored after the tables.
+    std::vector<PierInputs> Piers;
+    bool ScourBothDirections = false;         // flood rows scour the contraction too
+    std::vector<KeyedSection> OtherSections;  // of other inputs: written back as read
 };
 
 // A project table as numbers: rows 1..Count of the two columns, never more than the capacity.
@@ -122,6 +128,8 @@ struct ProjectData {
     std::shared_ptr<const BaySide> Tide;
     // The tide inputs as the file stores them, which the snapshot compares.
     std::vector<std::string> TideSection;
+    std::vector<PierType> Piers;  // collected for the scour run only
+    bool ScourBothDirections = false;
     // The field being converted; kept after a failure.
     InputField CurrentField = InputField::ProjectTitle;
 };

@@ -1,10 +1,27 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "project/project.h"
 
 namespace brenvale {
+
+// The sections after the tables (each closed by "[End]"): "[Scour]" with "BothDirections=on"
+// when flood rows scour the contraction too; a "[Pier]" for each pier type with its texts
+// under the keys of PierKeys. They follow the sections of other inputs.
+inline constexpr const char* ScourSectionName = "Scour";
+inline constexpr const char* BothDirectionsKey = "BothDirections";
+inline constexpr const char* PierSectionName = "Pier";
+
+struct PierKey {
+    const char* name;
+    std::string PierInputs::*text;
+    const char* field;  // as the input errors name it
+};
+
+// Name, Width, Length, Shape, Angle, Count, Bed.
+const std::vector<PierKey>& PierKeys();
 
 // Reads a .brv file (with or without the scour line, any line ends, a UTF-8 byte-order mark
 // skipped) into the inputs and the choices, row counts and table values of the data, then

@@ -54,6 +54,13 @@ class LineReader {
     std::vector<std::string> AllLines() const { return SplitLines(text_); }
     // The number (from 1) of the line read last.
     size_t LineNumber() const { return read_; }
+    // The lines after the last one read.
+    std::vector<std::string> Rest() {
+        std::vector<std::string> rest =
+            at_ < text_.size() ? SplitLines(text_.substr(at_)) : std::vector<std::string>();
+        at_ = text_.size();
+        return rest;
+    }
 
   private:
     std::string text_;
@@ -128,6 +135,28 @@ int CheckedCode(int code, const std::string& fileName, const LineReader& reader,
     return code;
 }
 
+// The inputs stored after the tables; sections this program does not know are kept.
+void ReadSections(const std::vector<std::string>& lines, ProjectInputs& inputs) {
+    inputs.Piers.clear();
+    inputs.ScourBothDirections = false;
+    inputs.OtherSections.clear();
+    for (KeyedSection& section : ParseKeyedSections(lines)) {
+        if (section.Name == ScourSectionName) {
+            inputs.ScourBothDirections = section.Value(BothDirectionsKey) == "on";
+        } else if (section.Name == "Tide") {
+            // Read as the tide inputs, before these sections.
+        } else if (section.Name == PierSectionName) {
+            PierInputs pier;
+            for (const PierKey& key : PierKeys()) {
+                pier.*key.text = section.Value(key.name, pier.*key.text);
+            }
+            inputs.Piers.push_back(pier);
+        } else {
+            inputs.OtherSections.push_back(std::move(section));
+        }
+    }
+}
+
 }  // namespace
 
 void ReadProjectText(const std::string& text, Project& project, const std::string& fileName) {
@@ -193,6 +222,7 @@ void ReadProjectText(const std::string& text, Project& project, const std::strin
         ReadTideSection(reader.AllLines(), reader.LineNumber(), inputs.Tide, fileName);
     }
     data.TideSection = TideSectionLines(inputs.Tide);
+    ReadSections(reader.Rest(), inputs);
     project.Snapshot = TakeSnapshot(data);
 }
 

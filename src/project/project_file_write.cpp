@@ -51,7 +51,44 @@ void AppendRows(std::string& text, const std::vector<GridRow>& rows, const Table
     }
 }
 
+// A pier's texts, or a line end typed into one of them, which its line cannot carry.
+KeyedSection PierSection(const PierInputs& pier) {
+    KeyedSection section{PierSectionName, {}};
+    for (const PierKey& key : PierKeys()) {
+        const std::string& text = pier.*key.text;
+        if (!FitsKeyedLine(text)) {
+            RaiseMessage("Input Error: pier " + pier.Name + " " + key.field);
+        }
+        section.Add(key.name, text);
+    }
+    return section;
+}
+
+// The sections of other inputs first, as they were read, then the scour option and the piers.
+std::vector<KeyedSection> SectionsOf(const ProjectInputs& inputs) {
+    std::vector<KeyedSection> sections = inputs.OtherSections;
+    if (inputs.ScourBothDirections) {
+        KeyedSection scour{ScourSectionName, {}};
+        scour.Add(BothDirectionsKey, "on");
+        sections.push_back(scour);
+    }
+    for (const PierInputs& pier : inputs.Piers) {
+        sections.push_back(PierSection(pier));
+    }
+    return sections;
+}
+
 }  // namespace
+
+const std::vector<PierKey>& PierKeys() {
+    static const std::vector<PierKey> keys = {
+        {"Name", &PierInputs::Name, "name"},        {"Width", &PierInputs::Width, "width"},
+        {"Length", &PierInputs::Length, "length"},  {"Shape", &PierInputs::Shape, "shape"},
+        {"Angle", &PierInputs::Angle, "angle"},     {"Count", &PierInputs::Count, "count"},
+        {"Bed", &PierInputs::Bed, "bed condition"},
+    };
+    return keys;
+}
 
 std::string ProjectFileText(const Project& project) {
     const ProjectInputs& inputs = project.Inputs;
@@ -81,6 +118,7 @@ std::string ProjectFileText(const Project& project) {
     for (const std::string& tideLine : TideSectionLines(inputs.Tide)) {
         line(tideLine);
     }
+    text += KeyedSectionsText(SectionsOf(inputs), LineEnd);
     return text;
 }
 

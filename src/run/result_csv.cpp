@@ -41,6 +41,11 @@ std::vector<std::string> ResultCsvColumns(const ProjectData& data) {
             names.push_back(Trim(column.First) + " " + Trim(column.Second));
         }
     }
+    if (data.ScourMode) {
+        for (const PierType& pier : data.Piers) {
+            names.push_back("pier_scour_" + pier.Name);
+        }
+    }
     return names;
 }
 
@@ -73,6 +78,9 @@ std::string ScourCsvLine(const ScourStepResult& row) {
     }
     AddRemark(flow, row.Converged, fields);
     fields.push_back(ShortestNumber(flow.FlowArea));
+    for (const PierScourResult& pier : row.Piers) {
+        fields.push_back(ShortestNumber(pier.Scour));
+    }
     return CsvLine(fields);
 }
 
@@ -96,6 +104,9 @@ void AppendScourCsvValues(const ScourStepResult& row, std::vector<double>& value
                    row.RateLimitedScour, row.Bridge.Ys, row.SelectedScour, row.NewInvert});
     AddRemarkValues(flow, row.Converged, values);
     values.push_back(flow.FlowArea);
+    for (const PierScourResult& pier : row.Piers) {
+        values.push_back(pier.Scour);
+    }
 }
 
 std::string CsvField(const std::string& text) {

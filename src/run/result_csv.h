@@ -14,6 +14,8 @@ namespace brenvale {
 // ("Time (hrs)", "Tide EL. (ft)"), in the report's order, then a line per report row with the
 // unrounded values as the shortest text that reads back to the same number. The remark column
 // becomes two: "Critical depth" (empty unless the flow is critical) and "Converged" (1 or 0).
+// A scour run of a project with pier types ends each line with the local scour of each type,
+// named "pier_scour_NAME".
 
 // The header of a collected project's run: routing or scour by data.ScourMode, the stream
 // column with the hydrograph option.

@@ -1,6 +1,7 @@
 #include "run/run_command.h"
 
 #include <ctime>
+#include <type_traits>
 
 #include "engine/tidal_stepper.h"
 #include "project/collect_inputs.h"
@@ -25,6 +26,9 @@ void RunInto(const ProjectInputs& inputs, const ProjectData& data, const ReportI
         ++outcome.Rows;
         outcome.LastTime = row.Time;
         watch.Row(row.Time, row.TideElevation, row.BasinElevation, row.Converged);
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, ScourStepResult>) {
+            watch.ScourRow(row.Time, row.Bridge.Flow.Velocity, row.Bridge.Vc);
+        }
         if (hooks.Progress) {
             hooks.Progress(outcome.Rows, total);
         }

@@ -1,6 +1,7 @@
 #include "run/run_warnings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/report_header.h"
 
@@ -49,6 +50,12 @@ void RunWarningWatch::Row(double time, double tide, double basin, bool converged
     }
 }
 
+void RunWarningWatch::ScourRow(double time, double velocity, double criticalVelocity) {
+    if (std::fabs(velocity) > criticalVelocity) {
+        Count(liveBed_, time);
+    }
+}
+
 std::vector<RunWarning> RunWarningWatch::Warnings() const {
     const struct {
         RunWarningKind kind;
@@ -66,6 +73,9 @@ std::vector<RunWarning> RunWarningWatch::Warnings() const {
          "The stream hydrograph ends before the run: its last discharge is held ", ""},
         {RunWarningKind::NotConverged, notConverged_, "The basin level search did not converge ",
          " (marked # in the report)"},
+        {RunWarningKind::LiveBed, liveBed_,
+         "The approach flow moves the bed (live-bed conditions) ",
+         ": clear-water contraction scour may be wrong there"},
     };
     std::vector<RunWarning> warnings;
     for (const auto& k : kinds) {

@@ -14,6 +14,7 @@ enum class RunWarningKind {
     BridgeAboveTable,  // the tide or the basin level above the bridge opening table's last one
     HydrographEnded,   // rows after the stream hydrograph's last time: its last discharge held
     NotConverged,      // rows whose basin level search did not converge
+    LiveBed,           // scour rows whose bridge velocity moves the bed (above its Vc)
 };
 
 struct RunWarning {
@@ -29,6 +30,8 @@ class RunWarningWatch {
   public:
     explicit RunWarningWatch(const ProjectData& data);
     void Row(double time, double tide, double basin, bool converged);
+    // A scour row: the bridge velocity (either sign) and the bed's critical velocity.
+    void ScourRow(double time, double velocity, double criticalVelocity);
     // One warning per kind that some row showed, in the order of the kinds.
     std::vector<RunWarning> Warnings() const;
 
@@ -46,6 +49,7 @@ class RunWarningWatch {
     Tally bridge_;
     Tally hydrograph_;
     Tally notConverged_;
+    Tally liveBed_;
 };
 
 }  // namespace brenvale

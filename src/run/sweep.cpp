@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "common/error.h"
 #include "common/number_format.h"
 #include "engine/run_steps.h"
 #include "run/result_csv.h"
@@ -57,6 +58,29 @@ long long NonConvergedRows(const std::vector<RunWarning>& warnings) {
     return 0;
 }
 
+// The largest local and total scour of each pier type so far.
+void KeepPierMaxima(SweepMaxima& maxima, const ScourStepResult& row) {
+    maxima.MaxPierScour.resize(row.Piers.size(), -1e20);
+    maxima.MaxTotalScour.resize(row.Piers.size(), -1e20);
+    for (size_t i = 0; i < row.Piers.size(); ++i) {
+        KeepMaximum(maxima.MaxPierScour[i], row.Piers[i].Scour);
+        KeepMaximum(maxima.MaxTotalScour[i], row.Invert - row.NewInvert + row.Piers[i].Scour);
+    }
+}
+
+// Every pier width a sweep varies names a pier type of the project.
+void CheckPierInputs(const Project& project, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (name.starts_with(PierWidthPrefix)) {
+            ProjectInputs inputs = project.Inputs;
+            if (SweepInputText(inputs, name) == nullptr) {
+                RaiseMessage("Unknown input to vary: " + name + " (the project has no pier type " +
+                             name.substr(std::string(PierWidthPrefix).size()) + ")");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<RunTables> SharedTables(const Project& project, const std::vector<std::string>& names,
@@ -95,6 +119,7 @@ std::optional<SweepRow> RunSweepVariant(const Project& base, const std::vector<s
         hooks.ScourRow = [&](const ScourStepResult& row) {
             AddToSummary(scourSummary, row);
             KeepMaximum(maxima.MaxBasinElevation, row.BasinElevation);
+            KeepPierMaxima(maxima, row);
         };
         hooks.Cancel = cancel;
         hooks.Tables = tables;
@@ -135,6 +160,7 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
     for (const SweepInput& input : request.Inputs) {
         names.push_back(input.Name);
     }
+    CheckPierInputs(project, names);
     const std::optional<RunTables> tables = SharedTables(project, names, request.Scour);
     std::vector<std::optional<SweepRow>> rows(combinations.size());
     std::atomic<long long> next{0};
@@ -149,9 +175,8 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
             if (index >= total) {
                 return;
             }
-            rows[index] =
-                RunSweepVariant(project, names, combinations[index], request.Scour, request.Cancel,
-                                tables ? &*tables : nullptr);
+            rows[index] = RunSweepVariant(project, names, combinations[index], request.Scour,
+                                          request.Cancel, tables ? &*tables : nullptr);
             const std::lock_guard<std::mutex> lock(progressLock);
             ++done;
             if (request.Progress) {
@@ -169,6 +194,11 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
         helper.join();
     }
     SweepResult result;
+    if (request.Scour) {
+        for (const PierInputs& pier : project.Inputs.Piers) {
+            result.PierNames.push_back(pier.Name);
+        }
+    }
     for (std::optional<SweepRow>& row : rows) {
         if (row) {
             result.Rows.push_back(std::move(*row));
@@ -179,12 +209,16 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
     return result;
 }
 
-std::vector<std::string> SweepResultNames(bool scour) {
+std::vector<std::string> SweepResultNames(bool scour, const std::vector<std::string>& piers) {
     std::vector<std::string> names = {"max_bridge_discharge", "max_weir_discharge",
                                       "max_bridge_velocity",  "max_total_outflow",
                                       "max_basin_elevation",  "nonconverged_steps"};
     if (scour) {
         names.insert(names.end(), {"max_scour", "final_invert"});
+        for (const std::string& pier : piers) {
+            names.push_back("max_pier_scour_" + pier);
+            names.push_back("max_total_scour_" + pier);
+        }
     }
     return names;
 }
@@ -195,33 +229,39 @@ std::vector<double> SweepResultValues(const SweepMaxima& m, bool scour) {
                                   m.MaxBasinElevation,  static_cast<double>(m.NonConvergedSteps)};
     if (scour) {
         values.insert(values.end(), {m.MaxScour, m.FinalInvert});
+        for (size_t i = 0; i < m.MaxPierScour.size(); ++i) {
+            values.push_back(m.MaxPierScour[i]);
+            values.push_back(m.MaxTotalScour[i]);
+        }
     }
     return values;
 }
 
-std::vector<std::string> SweepColumnNames(const std::vector<SweepInput>& inputs, bool scour) {
+std::vector<std::string> SweepColumnNames(const std::vector<SweepInput>& inputs, bool scour,
+                                          const std::vector<std::string>& piers) {
     std::vector<std::string> names;
     for (const SweepInput& input : inputs) {
         names.push_back(input.Name);
     }
-    for (const std::string& name : SweepResultNames(scour)) {
+    for (const std::string& name : SweepResultNames(scour, piers)) {
         names.push_back(name);
     }
     names.push_back("status");
     return names;
 }
 
-std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour) {
+std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour,
+                                        const std::vector<std::string>& piers) {
     std::vector<std::string> fields;
     for (double value : row.Values) {
         fields.push_back(ShortestNumber(value));
     }
-    const std::vector<std::string> names = SweepResultNames(scour);
+    const std::vector<std::string> names = SweepResultNames(scour, piers);
     const std::vector<double> results = SweepResultValues(row.Maxima, scour);
-    for (size_t i = 0; i < results.size(); ++i) {
+    for (size_t i = 0; i < names.size(); ++i) {
         // The steps are counted: a whole number, never "1e+05".
         const bool count = names[i] == "nonconverged_steps";
-        fields.push_back(!row.Ok ? ""
+        fields.push_back(!row.Ok || i >= results.size() ? ""
                          : count ? std::to_string(row.Maxima.NonConvergedSteps)
                                  : ShortestNumber(results[i]));
     }
@@ -229,18 +269,19 @@ std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour) {
     return fields;
 }
 
-std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour) {
-    return CsvLine(SweepColumnNames(inputs, scour));
+std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour,
+                           const std::vector<std::string>& piers) {
+    return CsvLine(SweepColumnNames(inputs, scour, piers));
 }
 
-std::string SweepCsvLine(const SweepRow& row, bool scour) {
-    return CsvLine(SweepRowFields(row, scour));
+std::string SweepCsvLine(const SweepRow& row, bool scour, const std::vector<std::string>& piers) {
+    return CsvLine(SweepRowFields(row, scour, piers));
 }
 
 std::string SweepCsv(const std::vector<SweepInput>& inputs, bool scour, const SweepResult& result) {
-    std::string csv = SweepCsvHeader(inputs, scour) + '\n';
+    std::string csv = SweepCsvHeader(inputs, scour, result.PierNames) + '\n';
     for (const SweepRow& row : result.Rows) {
-        csv += SweepCsvLine(row, scour) + '\n';
+        csv += SweepCsvLine(row, scour, result.PierNames) + '\n';
     }
     return csv;
 }

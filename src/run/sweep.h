@@ -21,8 +21,10 @@ struct SweepMaxima {
     double MaxTotalOutflow = 0;
     double MaxBasinElevation = 0;
     long long NonConvergedSteps = 0;
-    double MaxScour = 0;     // scour sweeps
-    double FinalInvert = 0;  // scour sweeps
+    double MaxScour = 0;                // scour sweeps
+    double FinalInvert = 0;             // scour sweeps
+    std::vector<double> MaxPierScour;   // scour sweeps: per pier type, the largest local scour
+    std::vector<double> MaxTotalScour;  // and the largest contraction plus local scour
 };
 
 // One run of a sweep.
@@ -43,8 +45,9 @@ struct SweepRequest {
 };
 
 struct SweepResult {
-    std::vector<SweepRow> Rows;  // the finished runs, in the order of the combinations
-    bool Cancelled = false;      // some runs were not made or not finished
+    std::vector<SweepRow> Rows;          // the finished runs, in the order of the combinations
+    bool Cancelled = false;              // some runs were not made or not finished
+    std::vector<std::string> PierNames;  // scour sweeps: the project's pier types
 };
 
 // The project's rating tables, built once for all the runs that vary the named inputs when none
@@ -62,30 +65,39 @@ std::optional<SweepRow> RunSweepVariant(const Project& project,
                                         const std::vector<double>& values, bool scour,
                                         CancelFlag cancel, const RunTables* tables = nullptr);
 
-// Runs the project once per combination of the inputs' values (SweepCombinations: its errors
-// are raised before any run) on request.Jobs threads. Each run takes a copy of the project:
+// Runs the project once per combination of the inputs' values (SweepCombinations: its errors,
+// and "Unknown input to vary: pier_width_NAME (the project has no pier type NAME)", are raised
+// before any run) on request.Jobs threads. Each run takes a copy of the project:
 // every value's shortest text replaces its input's text (varying vcsoil also ticks its
 // override), the inputs are collected for the mode, an inflow factor multiplies every stream
 // discharge, and the routing or scour run goes without report. A run that fails does not stop
 // the others. The rows are the same for any number of jobs.
 SweepResult RunSweep(const Project& project, const SweepRequest& request);
 
-// The results a sweep gives of each run, named as its CSV names them, and their values.
-std::vector<std::string> SweepResultNames(bool scour);
+// The results a sweep gives of each run, named as its CSV names them, and their values; a scour
+// sweep of a project with pier types (piers: their names) adds max_pier_scour_NAME, then
+// max_total_scour_NAME, for each.
+std::vector<std::string> SweepResultNames(bool scour, const std::vector<std::string>& piers = {});
 std::vector<double> SweepResultValues(const SweepMaxima& maxima, bool scour);
 
 // The sweep's columns (the inputs' names, the results' names and "status") and one run's
 // fields as the CSV writes them; a failed run's result fields are empty.
-std::vector<std::string> SweepColumnNames(const std::vector<SweepInput>& inputs, bool scour);
-std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour);
+std::vector<std::string> SweepColumnNames(const std::vector<SweepInput>& inputs, bool scour,
+                                          const std::vector<std::string>& piers = {});
+std::vector<std::string> SweepRowFields(const SweepRow& row, bool scour,
+                                        const std::vector<std::string>& piers = {});
 
 // The sweep's CSV: the inputs' names, max_bridge_discharge, max_weir_discharge,
 // max_bridge_velocity, max_total_outflow, max_basin_elevation, nonconverged_steps, in scour
-// sweeps max_scour and final_invert, and status. A failed run's value fields are empty.
-std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour);
-std::string SweepCsvLine(const SweepRow& row, bool scour);
+// sweeps max_scour, final_invert and the pier types' results, and status. A failed run's value
+// fields are empty.
+std::string SweepCsvHeader(const std::vector<SweepInput>& inputs, bool scour,
+                           const std::vector<std::string>& piers = {});
+std::string SweepCsvLine(const SweepRow& row, bool scour,
+                         const std::vector<std::string>& piers = {});
 
-// The whole CSV of a sweep: the header and a line per run, each ending with LF.
+// The whole CSV of a sweep (with the result's pier types): the header and a line per run, each
+// ending with LF.
 std::string SweepCsv(const std::vector<SweepInput>& inputs, bool scour, const SweepResult& result);
 
 // How many runs a sweep makes at once when nobody says: the machine's cores, at least 1.

@@ -1,8 +1,8 @@
 #include "run/sweep_inputs.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "common/error.h"
 #include "common/number_parse.h"
@@ -60,6 +60,18 @@ double RoundTo12Digits(double x) {
     return rounded;
 }
 
+// pier_width_NAME: the pier type's name, or nothing.
+std::optional<std::string> PierOfWidthInput(const std::string& name) {
+    if (!name.starts_with(PierWidthPrefix) || name.size() == std::string(PierWidthPrefix).size()) {
+        return std::nullopt;
+    }
+    return name.substr(std::string(PierWidthPrefix).size());
+}
+
+bool IsKnownName(const std::string& name) {
+    return KindOf(name) != nullptr || PierOfWidthInput(name).has_value();
+}
+
 std::string NameList() {
     std::string list;
     for (const std::string& name : SweepInputNames()) {
@@ -83,7 +95,7 @@ const std::vector<std::string>& SweepInputNames() {
 
 bool IsScourSweepInput(const std::string& name) {
     const SweepInputKind* kind = KindOf(name);
-    return kind != nullptr && kind->Scour;
+    return (kind != nullptr && kind->Scour) || PierOfWidthInput(name).has_value();
 }
 
 std::string SweepInputTitle(const std::string& name) {
@@ -92,6 +104,14 @@ std::string SweepInputTitle(const std::string& name) {
 }
 
 std::string* SweepInputText(ProjectInputs& inputs, const std::string& name) {
+    if (const auto pier = PierOfWidthInput(name)) {
+        for (PierInputs& p : inputs.Piers) {
+            if (p.Name == *pier) {
+                return &p.Width;
+            }
+        }
+        return nullptr;
+    }
     // The tide's inputs are not members of the inputs themselves.
     if (name == "slc") {
         return &inputs.Tide.SeaLevelValue;
@@ -149,10 +169,9 @@ void CheckSweepInputNames(const std::vector<std::string>& names, bool scour) {
     if (names.empty()) {
         RaiseMessage("Nothing to vary");
     }
-    const std::vector<std::string>& known = SweepInputNames();
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
-        if (std::find(known.begin(), known.end(), name) == known.end()) {
+        if (!IsKnownName(name)) {
             RaiseMessage("Unknown input to vary: " + name + " (one of " + NameList() + ")");
         }
         if (std::find(names.begin(), names.begin() + i, name) != names.begin() + i) {

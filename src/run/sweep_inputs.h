@@ -24,14 +24,18 @@ constexpr long long MaxSweepRuns = 10000;
 // typed) and tide_shift (hours the tide's time 0 moves later).
 const std::vector<std::string>& SweepInputNames();
 
-// True for d50, width, vcsoil and rate, which only a scour run reads.
+// The input that varies the width of a pier type: "pier_width_" and the type's name.
+inline constexpr const char* PierWidthPrefix = "pier_width_";
+
+// True for d50, width, vcsoil, rate and the pier widths, which only a scour run reads.
 bool IsScourSweepInput(const std::string& name);
 
 // The input as the window's fields name it ("Time step"); the name itself when unknown.
 std::string SweepInputTitle(const std::string& name);
 
 // The input's text among the inputs, which a sweep's value replaces; null for inflow (a factor
-// applied after collection) and for an unknown name.
+// applied after collection), for an unknown name and for the width of a pier type the inputs
+// do not have.
 std::string* SweepInputText(ProjectInputs& inputs, const std::string& name);
 
 // Reads NAME=FROM:TO:STEP, the numbers as typed in the inputs; raises
@@ -49,8 +53,9 @@ std::vector<double> SweepValues(const SweepInput& input);
 void CheckSweepInputNames(const std::vector<std::string>& names, bool scour);
 
 // Every combination of the inputs' values, the first input varying slowest and the last
-// fastest. Raises the errors of CheckSweepInputNames, those of SweepValues and "The sweep has more
-// than 10000 runs".
+// fastest. Raises the errors of CheckSweepInputNames (a pier width pier_width_NAME is known by its
+// form; RunSweep checks that the project has the pier type), those of SweepValues and "The sweep
+// has more than 10000 runs".
 std::vector<std::vector<double>> SweepCombinations(const std::vector<SweepInput>& inputs,
                                                    bool scour);
 

@@ -16,7 +16,12 @@ ScourInputs ScourInputsOf(const ProjectData& data) {
     scour.ChannelWidth = data.ChannelWidth;
     scour.ScourRate = data.ScourRate;
     scour.Units = data.Units;
+    scour.BothDirections = data.ScourBothDirections;
     return scour;
+}
+
+double ScouringVelocity(const ScourInputs& scour, double velocity) {
+    return scour.BothDirections ? std::fabs(velocity) : velocity;
 }
 
 double CriticalVelocity(double d50, double depth) {
@@ -61,7 +66,7 @@ void ClearWaterScour(const ScourInputs& scour, double velocityDepth, ScourBridge
         memo.Known = true;
     }
     r.Vc = memo.Vc;
-    r.Y2 = r.Y1 * r.Flow.Velocity / r.Vc;
+    r.Y2 = r.Y1 * ScouringVelocity(scour, r.Flow.Velocity) / r.Vc;
     r.Ys = r.Y2 >= r.Y1 ? r.Y2 - r.Y1 : 0;
 }
 

@@ -17,6 +17,7 @@ struct ScourInputs {
     double ChannelWidth = 0;
     double ScourRate = 0;
     UnitSystem Units = UnitSystem::English;
+    bool BothDirections = false;  // flood flow (a negative velocity) scours by its magnitude
 };
 
 ScourInputs ScourInputsOf(const ProjectData& data);
@@ -51,6 +52,10 @@ struct ScourBridgeResult {
     double SelectedScour = 0;
     double NewInvert = 0;
 };
+
+// The velocity that scours the contraction: the bridge velocity, or its magnitude when flow in
+// both directions scours.
+double ScouringVelocity(const ScourInputs& scour, double velocity);
 
 // Critical velocity (ft/s) of bed material of size D50 (ft) at a flow depth (ft), never below 1.
 // A negative depth raises "Error in x^y with x negative and y not an integer".

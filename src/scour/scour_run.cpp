@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/run_steps.h"
+#include "scour/pier_totals.h"
 #include "scour/scour_report.h"
 
 namespace brenvale {
@@ -44,7 +45,7 @@ class ScourBridge : public BridgeRelation {
     }
     void FinishStep() override {
         rowScour_ = ReportedScour(last_.Ys, state_.RateLimitedScour);
-        if (last_.Vc > last_.Flow.Velocity) {
+        if (last_.Vc > ScouringVelocity(scour_, last_.Flow.Velocity)) {
             state_.NewInvert = state_.CurrentInvert;
         }
         state_.CurrentInvert = state_.NewInvert;
@@ -85,6 +86,7 @@ RunStop RunScour(const ProjectInputs& inputs, const ProjectData& data, const Rep
 
     ScourBridge bridge(tables, scour, data.TimeStep);
     ScourSummary summary;
+    std::vector<PierMaximum> pierMaxima;
     auto stop = StepRun(data, tables, bridge, cancel, [&](long long, const StepLevels& levels) {
         ScourStepResult row;
         row.Time = levels.Time;
@@ -107,6 +109,10 @@ RunStop RunScour(const ProjectInputs& inputs, const ProjectData& data, const Rep
             out.ResultRow(ScourRowText(row, hydrograph));
         }
         AddToSummary(summary, row);
+        if (!data.Piers.empty()) {
+            row.Piers = PierScourAtStep(data.Piers, scour, b);
+            AddPierStep(pierMaxima, row.Piers, row.Time, b, row.Invert - row.NewInvert);
+        }
         if (onRow) {
             onRow(row);
         }
@@ -116,6 +122,7 @@ RunStop RunScour(const ProjectInputs& inputs, const ProjectData& data, const Rep
     }
     summary.MaximumScour = tables.BridgeInvert - summary.LowestInvert;
     WriteScourSummary(summary, data.Units, hydrograph, out);
+    WritePierSummary(data.Piers, pierMaxima, data.Units, out);
     return stop;
 }
 

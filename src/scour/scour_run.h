@@ -6,6 +6,7 @@
 #include "engine/report_writer.h"
 #include "engine/run_stop.h"
 #include "project/project_data.h"
+#include "scour/pier_scour.h"
 #include "scour/scour_relations.h"
 
 namespace brenvale {
@@ -22,6 +23,7 @@ struct ScourStepResult {
     double SelectedScour = 0;  // the smaller of Ys and the rate-limited scour
     double NewInvert = 0;
     bool Converged = true;
+    std::vector<PierScourResult> Piers;  // the local scour of each pier type of the project
 };
 
 struct ScourSummary {

@@ -13,6 +13,7 @@
 #include "ui/disclaimer_form.h"
 #include "ui/form_tools.h"
 #include "ui/orifice_form.h"
+#include "ui/pier_scour_form.h"
 #include "ui/probabilistic_form.h"
 #include "ui/sensitivity_form.h"
 #include "ui/tr20_form.h"
@@ -39,6 +40,8 @@ void TBrenvaleMain::BuildToolsMenu() {
             this, &TBrenvaleMain::BasinSurfaceArea1Click);
     connect(AddItem(toolsMenu_, "BridgeOrificeFlow1", "Bridge &Orifice Flow"), &QAction::triggered,
             this, &TBrenvaleMain::BridgeOrificeFlow1Click);
+    connect(AddItem(toolsMenu_, "PierScour1", "&Pier Scour"), &QAction::triggered, this,
+            [this] { ShowPierScourForm(*this); });
     connect(AddItem(toolsMenu_, "ImportBridgeDatafromHECRAS1", "&Generate Bridge/Roadway Data"),
             &QAction::triggered, this, &TBrenvaleMain::ImportBridgeDatafromHECRAS1Click);
     toolsMenu_->addSeparator();

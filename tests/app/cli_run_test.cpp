@@ -31,7 +31,9 @@ std::string WarningsOf(const std::string& example, bool scour) {
     if (scour) {
         warnings +=
             "warning: The basin level search did not converge from 0.60 h on 48 rows (marked # "
-            "in the report)\n";
+            "in the report)\n"
+            "warning: The approach flow moves the bed (live-bed conditions) from 0.40 h on 18 "
+            "rows: clear-water contraction scour may be wrong there\n";
     }
     return warnings;
 }

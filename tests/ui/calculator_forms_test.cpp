@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -8,6 +9,7 @@
 #include "ui/area_form.h"
 #include "ui/data_grid.h"
 #include "ui/orifice_form.h"
+#include "ui/pier_scour_form.h"
 #include "window_fixture.h"
 
 namespace brenvale {
@@ -159,6 +161,34 @@ TEST_F(CalculatorFormTest, OrificeFlowIsSignedAndNamesItsFlowType) {
 
     Orifice("low", "5");
     EXPECT_EQ(LastError(), "Error in input data");
+}
+
+// The pier calculator gives what brenvale-cli pier-scour gives (a square pier 4 ft by 40 ft at
+// 15 degrees over large dunes, y1 12 ft, V1 6 ft/s: ys 20.9119, worked in the relation's tests),
+// and one kept window.
+TEST_F(CalculatorFormTest, PierScourCalculator) {
+    Action("PierScour1")->trigger();
+    auto* form = Window().findChild<TPierScourForm*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isModal());
+    const auto field = [&](const char* name) { return FormField<TPierScourForm>(name); };
+    field("PierWidthEd")->setText("4");
+    field("PierLengthEd")->setText("40");
+    field("PierAngleEd")->setText("15");
+    field("PierDepthEd")->setText("12");
+    field("PierVelocityEd")->setText("6");
+    form->findChild<QComboBox*>("PierShapeBox")->setCurrentText("square");
+    form->findChild<QComboBox*>("PierBedBox")->setCurrentText("large-dunes");
+    Click<TPierScourForm>("Button1");
+    EXPECT_EQ(field("PierScourEd")->text(), "20.912");
+    EXPECT_EQ(field("PierFactorsEd")->text(), "K1 1.000  K2 2.280  K3 1.30  Kw 1.000  Fr1 0.305");
+    field("PierWidthEd")->setText("wide");
+    Click<TPierScourForm>("Button1");
+    EXPECT_EQ(LastError(), "Input Error: pier width");
+    EXPECT_EQ(field("PierScourEd")->text(), "20.912");
+    Action("PierScour1")->trigger();
+    EXPECT_EQ(Window().findChildren<TPierScourForm*>().size(), 1);
 }
 
 }  // namespace

@@ -83,12 +83,14 @@ TEST_F(WindowRunsTest, TheResultCsvHoldsTheReportsRowsUnrounded) {
 
 TEST_F(WindowRunsTest, TheRunsMessagesStandUnderTheReportAndCountInTheStatusBar) {
     TypeProject(test::ExampleProject("oyster-creek"));
-    Action("Run2Click")->trigger();  // the hydrograph ends before the run; rows unconverged
+    // The hydrograph ends before the run; rows unconverged; rows that move the bed.
+    Action("Run2Click")->trigger();
     ASSERT_TRUE(dialogs_.Messages.empty());
-    ASSERT_EQ(Messages()->count(), 2);
+    ASSERT_EQ(Messages()->count(), 3);
     EXPECT_TRUE(
         Messages()->item(0)->text().startsWith("The stream hydrograph ends before the run"));
-    EXPECT_EQ(MessageCount(), "2 run messages");
+    EXPECT_TRUE(Messages()->item(2)->text().startsWith("The approach flow moves the bed"));
+    EXPECT_EQ(MessageCount(), "3 run messages");
     EXPECT_FALSE(Messages()->parentWidget()->isHidden());
 
     dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};
