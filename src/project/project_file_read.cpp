@@ -20,6 +20,8 @@ class LineReader {
     explicit LineReader(const std::string& text) : lines_(SplitLines(text)) {}
     std::string Next() { return next_ < lines_.size() ? lines_[next_++] : std::string(); }
     size_t Remaining() const { return lines_.size() - next_; }
+    // The number of the last line read, from 1.
+    size_t LineNumber() const { return next_; }
 
   private:
     std::vector<std::string> lines_;
@@ -81,12 +83,9 @@ void ReadRows(LineReader& reader, const TableSlot& slot, const std::string& file
     slot.table->Count = CountedRows(*slot.rows, lines);
 }
 
-}  // namespace
-
-void ReadProjectText(const std::string& text, Project& project, const std::string& fileName) {
+void ReadProjectLines(LineReader& reader, Project& project, const std::string& fileName) {
     ProjectInputs& inputs = project.Inputs;
     ProjectData& data = project.Data;
-    LineReader reader(std::string(WithoutByteOrderMark(text)));
     inputs.ProjectTitle = reader.Next();
     inputs.Units = IntegerToken(BlankSeparatedWords(reader.Next()), 0) == 1 ? UnitSystem::English
                                                                             : UnitSystem::Metric;
@@ -141,8 +140,25 @@ void ReadProjectText(const std::string& text, Project& project, const std::strin
     project.Snapshot = TakeSnapshot(data);
 }
 
+}  // namespace
+
+void ReadProjectText(const std::string& text, Project& project, const std::string& fileName) {
+    LineReader reader(std::string(WithoutByteOrderMark(text)));
+    ReadProjectLines(reader, project, fileName);
+}
+
 void ReadProjectFile(const std::string& fileName, Project& project) {
     ReadProjectText(ReadWholeFile(fileName), project, fileName);
+}
+
+void ReadProjectFileNamingLine(const std::string& fileName, Project& project) {
+    const std::string text = ReadWholeFile(fileName);
+    LineReader reader(std::string(WithoutByteOrderMark(text)));
+    try {
+        ReadProjectLines(reader, project, fileName);
+    } catch (const std::exception& e) {
+        RaiseMessage(fileName + ", line " + std::to_string(reader.LineNumber()) + ": " + e.what());
+    }
 }
 
 }  // namespace brenvale
