@@ -42,6 +42,8 @@ const char* WarningKindName(RunWarningKind kind) {
             return "bridge_above_table";
         case RunWarningKind::HydrographEnded:
             return "hydrograph_ended";
+        case RunWarningKind::LiveBed:
+            return "live_bed";
         case RunWarningKind::NotConverged:
             break;
     }

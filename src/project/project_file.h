@@ -31,6 +31,9 @@ const std::vector<PierKey>& PierKeys();
 // opening" or "roadway profile").
 void ReadProjectFile(const std::string& fileName, Project& project);
 void ReadProjectText(const std::string& text, Project& project, const std::string& fileName = "");
+// As ReadProjectFile, but an error's message names the file and the line where the read stopped:
+// "NAME, line N: MESSAGE".
+void ReadProjectFileNamingLine(const std::string& fileName, Project& project);
 
 // The .brv text of a project whose inputs were just collected (lines end with CR LF).
 // A scour text holding a comma, which the scour line cannot carry, raises its input error.

@@ -157,12 +157,9 @@ void ReadSections(const std::vector<std::string>& lines, ProjectInputs& inputs) 
     }
 }
 
-}  // namespace
-
-void ReadProjectText(const std::string& text, Project& project, const std::string& fileName) {
+void ReadProjectLines(LineReader& reader, Project& project, const std::string& fileName) {
     ProjectInputs& inputs = project.Inputs;
     ProjectData& data = project.Data;
-    LineReader reader(std::string(WithoutByteOrderMark(text)));
     inputs.ProjectTitle = reader.Next();
     const int units = CheckedCode(IntegerToken(BlankSeparatedWords(reader.Next()), 0), fileName,
                                   reader, "the unit code", "English", "Metric");
@@ -226,8 +223,30 @@ void ReadProjectText(const std::string& text, Project& project, const std::strin
     project.Snapshot = TakeSnapshot(data);
 }
 
+}  // namespace
+
+void ReadProjectText(const std::string& text, Project& project, const std::string& fileName) {
+    LineReader reader(std::string(WithoutByteOrderMark(text)));
+    ReadProjectLines(reader, project, fileName);
+}
+
 void ReadProjectFile(const std::string& fileName, Project& project) {
     ReadProjectText(ReadWholeFile(fileName), project, fileName);
+}
+
+void ReadProjectFileNamingLine(const std::string& fileName, Project& project) {
+    const std::string text = ReadWholeFile(fileName);
+    LineReader reader(std::string(WithoutByteOrderMark(text)));
+    try {
+        ReadProjectLines(reader, project, fileName);
+    } catch (const BrenvaleError& e) {
+        const std::string message = e.what();
+        // A message that names the file already says where.
+        if (message.find(fileName) != std::string::npos) {
+            throw;
+        }
+        RaiseMessage(fileName + ", line " + std::to_string(reader.LineNumber()) + ": " + message);
+    }
 }
 
 }  // namespace brenvale

@@ -5,6 +5,8 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "common/error.h"
@@ -164,11 +166,12 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
     const std::optional<RunTables> tables = SharedTables(project, names, request.Scour);
     std::vector<std::optional<SweepRow>> rows(combinations.size());
     std::atomic<long long> next{0};
+    std::atomic<bool> stopped{false};
     std::mutex progressLock;
     long long done = 0;
     auto work = [&] {
         for (;;) {
-            if (request.Cancel != nullptr && request.Cancel->load()) {
+            if (stopped || (request.Cancel != nullptr && request.Cancel->load())) {
                 return;
             }
             const long long index = next++;
@@ -186,12 +189,25 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
     };
     const long long jobs = std::clamp<long long>(request.Jobs, 1, total);
     std::vector<std::thread> helpers;
-    for (long long j = 1; j < jobs; ++j) {
-        helpers.emplace_back(work);
+    // A helper that cannot start ends the sweep with a message, once those started have
+    // stopped.
+    std::string failure;
+    for (long long j = 1; j < jobs && failure.empty(); ++j) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error& e) {
+            failure = e.what();
+            stopped = true;
+        }
     }
-    work();
+    if (failure.empty()) {
+        work();
+    }
     for (std::thread& helper : helpers) {
         helper.join();
+    }
+    if (!failure.empty()) {
+        RaiseMessage("The sweep could not start its threads: " + failure);
     }
     SweepResult result;
     if (request.Scour) {

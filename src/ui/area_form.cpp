@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/number_parse.h"
 #include "ui/brenvale_main.h"
 #include "ui/form_tools.h"
 
@@ -37,6 +38,20 @@ TAreaForm::TAreaForm(TBrenvaleMain& main) : QDialog(&main), main_(main) {
     grid->addWidget(area_, 1, 1);
     grid->setColumnStretch(2, 1);
     outer->addLayout(grid);
+    note_ = new QLabel;
+    note_->setObjectName("NoteLabel");
+    note_->setWordWrap(true);
+    outer->addWidget(note_);
+    // Typing a new input replaces the last result: the field it wrote is cleared.
+    for (QLineEdit* field : {elevation_, area_}) {
+        connect(field, &QLineEdit::textEdited, this, [this, field] {
+            if (computed_ != nullptr && computed_ != field) {
+                computed_->clear();
+            }
+            computed_ = nullptr;
+            note_->clear();
+        });
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -58,21 +73,32 @@ void TAreaForm::Open(AreaCalculatorMode mode) {
     mode_ = mode;
     areaLabel_->setText(mode == AreaCalculatorMode::BridgeOpening ? "Bridge Opening Area (sf/sm): "
                                                                   : "Basin Surface Area (sf/sm): ");
-    elevation_->clear();
-    area_->clear();
+    Button3Click();
     ShowModeless(this);
     elevation_->setFocus();
 }
 
 void TAreaForm::Button1Click() {
     AreaCalculatorResult result;
+    bool aboveTable = false;
     const bool done = main_.ComputeForDialog(this, [&](Project& project) {
         result = ComputeAreaCalculator(mode_, elevation_->text().toStdString(),
                                        area_->text().toStdString(), project.Inputs, project.Data);
+        const TableData& table = mode_ == AreaCalculatorMode::BridgeOpening
+                                     ? project.Data.BridgeAreaTable
+                                     : project.Data.BasinTable;
+        const std::optional<double> typed =
+            TryParseDouble(QString::fromStdString(result.ElevationText).trimmed().toStdString());
+        aboveTable = !result.ElevationComputed && typed && table.Count > 0 &&
+                     *typed > table.Col1[table.Count - 1];
     });
     if (done) {
         elevation_->setText(QString::fromStdString(result.ElevationText));
         area_->setText(QString::fromStdString(result.AreaText));
+        computed_ = result.ElevationComputed ? elevation_ : area_;
+        note_->setText(aboveTable ? "The elevation is above the table's last elevation; the "
+                                    "table's last area is used."
+                                  : QString());
     }
 }
 
@@ -83,6 +109,8 @@ void TAreaForm::Button2Click() {
 void TAreaForm::Button3Click() {
     elevation_->clear();
     area_->clear();
+    note_->clear();
+    computed_ = nullptr;
     elevation_->setFocus();
 }
 

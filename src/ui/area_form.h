@@ -34,6 +34,8 @@ class TAreaForm : public QDialog {
     QLineEdit* elevation_ = nullptr;
     QLineEdit* area_ = nullptr;
     QLabel* areaLabel_ = nullptr;
+    QLabel* note_ = nullptr;         // what the last result rests on, when it is worth saying
+    QLineEdit* computed_ = nullptr;  // the field the last Compute wrote
 };
 
 }  // namespace brenvale

@@ -1,27 +1,25 @@
 #include "ui/brenvale_main.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QUndoStack>
 
 #include "engine/report_header.h"
+#include "graphics/qt/gpanel.h"
 #include "ui/bridge_form.h"
 #include "ui/data_grid.h"
+#include "ui/drawing_page.h"
 #include "ui/form_tools.h"
-#include "ui/main_fields.h"
 #include "ui/mru_menu.h"
-#include "ui/run_job.h"
-#include "ui/sensitivity_form.h"
+#include "ui/output_page.h"
+#include "ui/run_controller.h"
 #include "ui/settings.h"
+#include "ui/summary_strip.h"
 
 namespace brenvale {
 
@@ -44,22 +42,27 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgra
       help_(help),
       place_(place),
       printers_(printers),
-      fields_(MainFields.size()) {
+      document_(this) {
     setObjectName("BrenvaleMain");
-    undoStack_ = new QUndoStack(this);
-    undoStack_->setUndoLimit(UndoSteps);
+    jobs_ = new TRunController(this);
+    statusBar()->setObjectName("StatusBar1");
     BuildMenus();
     BuildTabs();
-    statusBar()->setObjectName("StatusBar1");
-    BuildRunStatus();
     recentFiles_ = new TMruMenu(fileMenu_, objectName(), this);
-    connect(recentFiles_, &TMruMenu::SelectFile, this, &TBrenvaleMain::AddFileMenuSelectFile);
-    connect(overrideVc_, &QCheckBox::toggled, this, &TBrenvaleMain::chkBridgeVcChange);
+    connect(recentFiles_, &TMruMenu::SelectFile, this, [this](const QString& fileName) {
+        if (QFileInfo::exists(fileName)) {
+            Guarded([this, fileName] {
+                if (ConfirmLeavingProject()) {
+                    OpenProject(fileName);
+                }
+            });
+        }
+    });
     InstallHelpKey(this, [this](const QString& keyword) { ShowHelpPage(keyword); });
 
     // A fresh window: the default texts, English units, constant discharge, no override.
-    englishUnits_->setChecked(true);
-    constantFlow_->setChecked(true);
+    inputs_.EnglishUnits->setChecked(true);
+    inputs_.ConstantFlow->setChecked(true);
     InputsToWindow();
     FieldEdit(InputField::VcSoil)->setEnabled(false);
     UpdateFlowInputs();
@@ -70,6 +73,11 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgra
 }
 
 TBrenvaleMain::~TBrenvaleMain() {
+    // A job going on stops before the window's parts go; its busy cursor with it.
+    if (jobs_->Busy()) {
+        QApplication::restoreOverrideCursor();
+    }
+    delete jobs_;
     // The recent files go back to the settings file at the end of the program; a window
     // that never loaded them (disclaimer declined) leaves the file alone.
     if (initialised_) {
@@ -79,34 +87,27 @@ TBrenvaleMain::~TBrenvaleMain() {
 
 bool TBrenvaleMain::FormCreate() {
     const QString external = ExternalSetting(place_.SettingsFile);
-    project_.Data.ScourMode = false;
-    project_.Data.LastRunWasScour = false;
+    document_.Current().Data.ScourMode = false;
+    document_.Current().Data.LastRunWasScour = false;
     if (DisclaimerRequired(external) && !dialogs_.AskYesNo(this, TDialogs::QuestionKind::Warning,
                                                            place_.ExecutableName, DisclaimerText)) {
         return false;
     }
-    Initialise();
+    recentFiles_->Load(place_.SettingsFile);
+    ShowPreviews(previews_, previewsAction_->isChecked());
+    outputPage_->Strip()->SetWanted(summaryAction_->isChecked());
+    document_.Current().FileName = "NONAME";
+    for (TDataGrid* grid : {inputs_.Hydrograph, inputs_.Basin, inputs_.Bridge, inputs_.Roadway}) {
+        grid->WriteHeadings();
+    }
+    pages_->setCurrentIndex(0);
+    setWindowTitle("BRENVALE2 " + QString::fromStdString(VersionText.substr(10)));
+    initialised_ = true;
     return true;
 }
 
-void TBrenvaleMain::Initialise() {
-    recentFiles_->Load(place_.SettingsFile);
-    LoadViewSettings();
-    project_.FileName = "NONAME";
-    WriteHeadings();
-    pages_->setCurrentWidget(projectTab_);
-    SetCaption("BRENVALE2 " + QString::fromStdString(VersionText.substr(10)));
-    initialised_ = true;
-}
-
-void TBrenvaleMain::WriteHeadings() {
-    for (TDataGrid* grid : {hydrographGrid_, basinGrid_, bridgeGrid_, roadwayGrid_}) {
-        grid->WriteHeadings();
-    }
-}
-
-void TBrenvaleMain::SetCaption(const QString& caption) {
-    setWindowTitle(caption);
+TGPanel& TBrenvaleMain::GPanel() {
+    return graphicPage_->Panel();
 }
 
 void TBrenvaleMain::Guarded(const std::function<void()>& command) {
@@ -115,7 +116,7 @@ void TBrenvaleMain::Guarded(const std::function<void()>& command) {
 
 void TBrenvaleMain::ShowCommandError(const QString& message) {
     ShowError(message);
-    ShowOffendingInput(message);
+    ShowOffendingInput(inputs_, pages_, message);
 }
 
 void TBrenvaleMain::ShowError(const QString& message) {
@@ -127,44 +128,23 @@ bool TBrenvaleMain::Ask(const QString& question) {
                              question);
 }
 
-void TBrenvaleMain::Exit1Click() {
-    close();
-}
-
-void TBrenvaleMain::BuildRunStatus() {
-    runMessageCount_ = new QLabel;
-    runMessageCount_->setObjectName("RunMessageCount");
-    statusBar()->addPermanentWidget(runMessageCount_);
-    runProgress_ = new QProgressBar;
-    runProgress_->setObjectName("RunProgress");
-    runProgress_->setMaximumWidth(200);
-    runProgress_->hide();
-    statusBar()->addPermanentWidget(runProgress_);
-    runCancel_ = new QPushButton("Cancel");
-    runCancel_->setObjectName("RunCancel");
-    runCancel_->hide();
-    connect(runCancel_, &QPushButton::clicked, this, &TBrenvaleMain::CancelRun);
-    statusBar()->addPermanentWidget(runCancel_);
-}
-
 void TBrenvaleMain::closeEvent(QCloseEvent* event) {
-    // A run stops first; the window closes once it has, asking as it always does.
-    if (runJob_ != nullptr) {
-        closeAfterRun_ = true;
-        runJob_->Cancel();
-        event->ignore();
-        return;
-    }
-    if (sensitivityForm_ != nullptr && sensitivityForm_->Running()) {
-        connect(sensitivityForm_, &TSensitivityForm::SweepEnded, this, &QWidget::close,
+    // A run or a sweep stops first; the window closes once it has, asking as it always does.
+    if (jobs_->Busy()) {
+        if (!closeAfterJob_) {
+            closeAfterJob_ = true;
+            connect(
+                jobs_, &TRunController::Ended, this, &QWidget::close,
                 static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::QueuedConnection));
-        sensitivityForm_->CancelButtonClick();
+        }
+        jobs_->Cancel();
         event->ignore();
         return;
     }
-    closeAfterRun_ = false;
+    closeAfterJob_ = false;
     // The bridge/roadway data first: when they must stay, the project is not touched.
-    if ((bridgeForm_ == nullptr || bridgeForm_->ConfirmLeavingData()) && ConfirmLeavingProject()) {
+    auto* bridgeForm = findChild<TBridgeForm*>(QString(), Qt::FindDirectChildrenOnly);
+    if ((bridgeForm == nullptr || bridgeForm->ConfirmLeavingData()) && ConfirmLeavingProject()) {
         event->accept();
     } else {
         event->ignore();
@@ -172,34 +152,7 @@ void TBrenvaleMain::closeEvent(QCloseEvent* event) {
 }
 
 QLineEdit* TBrenvaleMain::FieldEdit(InputField field) const {
-    return fields_[MainFieldPosition(field)];
-}
-
-void TBrenvaleMain::Button14Click() {
-    QLineEdit* cd = FieldEdit(InputField::DischargeCoefficient);
-    cd->setText("0.8");
-    cd->setModified(true);
-}
-
-void TBrenvaleMain::Button8Click() {
-    QLineEdit* cw = FieldEdit(InputField::WeirCoefficient);
-    const QString value = englishUnits_->isChecked() ? "2.6" : "1.44";
-    // A button press is the user's edit: the close check must see it.
-    if (cw->text() != value) {
-        cw->setText(value);
-        cw->setModified(true);
-    }
-}
-
-void TBrenvaleMain::chkBridgeVcChange(bool checked) {
-    QLineEdit* vcSoil = FieldEdit(InputField::VcSoil);
-    vcSoil->setEnabled(checked);
-    QLineEdit* cleared = checked ? FieldEdit(InputField::D50Size) : vcSoil;
-    // Clearing a typed text follows the user's click, so the close check must see it.
-    if (!cleared->text().isEmpty()) {
-        cleared->clear();
-        cleared->setModified(true);
-    }
+    return inputs_.Fields[MainFieldPosition(field)];
 }
 
 }  // namespace brenvale

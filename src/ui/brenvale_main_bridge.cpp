@@ -10,32 +10,20 @@
 
 namespace brenvale {
 
-void TBrenvaleMain::ImportBridgeDatafromHECRAS1Click() {
-    ShowBridgeForm();
-}
-
-void TBrenvaleMain::Button9Click() {
-    ShowBridgeForm();
-}
-
-void TBrenvaleMain::Button10Click() {
-    ShowBridgeForm();
-}
-
 // The window is modeless: the main window stays usable while it is open. It fills the main
 // window's roadway and bridge opening grids.
 void TBrenvaleMain::ShowBridgeForm() {
-    const bool first = bridgeForm_ == nullptr;
+    const bool first = findChild<TBridgeForm*>(QString(), Qt::FindDirectChildrenOnly) == nullptr;
+    TBridgeForm& form =
+        KeptChild<TBridgeForm>(this, dialogs_, place_, *inputs_.Roadway, *inputs_.Bridge, this);
     if (first) {
-        bridgeForm_ = new TBridgeForm(dialogs_, place_, *roadwayGrid_, *bridgeGrid_, this);
-        InstallHelpKey(bridgeForm_,
-                       [this](const QString& keyword) { ShowHelpPage(keyword, bridgeForm_); });
+        InstallHelpKey(&form,
+                       [this, &form](const QString& keyword) { ShowHelpPage(keyword, &form); });
     }
-    bridgeForm_->ShowForm();
+    form.ShowForm();
     if (first) {
         // It first opens over the middle of the main window, inside the screen.
-        PlaceWindow(bridgeForm_, bridgeForm_->size(), frameGeometry().center(),
-                    screen()->availableGeometry());
+        PlaceWindow(&form, form.size(), frameGeometry().center(), screen()->availableGeometry());
     }
 }
 

@@ -7,25 +7,26 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
+#include "ui/disclaimer_form.h"
 #include "ui/edit_menu.h"
 #include "ui/form_tools.h"
 #include "ui/grid_specs.h"
 #include "ui/help.h"
 #include "ui/main_fields.h"
+#include "ui/output_page.h"
+#include "ui/run_controller.h"
 #include "ui/summary_strip.h"
+#include "ui/table_preview.h"
 #include "ui/tide_page.h"
+#include "ui/tr20_form.h"
 
 namespace brenvale {
 
@@ -46,6 +47,23 @@ QGroupBox* MakeGroup(const char* name, const char* title, const char* hint) {
     return group;
 }
 
+QLineEdit* AddField(TMainInputs& inputs, QStatusBar* bar, QGridLayout* layout, int row, int column,
+                    InputField field) {
+    const size_t index = MainFieldPosition(field);
+    const TFieldSpec& spec = MainFields[index];
+    auto* edit = new QLineEdit;
+    edit->setObjectName(spec.Name);
+    edit->setStatusTip(spec.Hint);
+    SetHelpKeyword(edit, spec.HelpKeyword);
+    ShowHintWhileFocused(edit, bar);
+    auto* label = new QLabel(spec.Label);
+    label->setBuddy(edit);
+    layout->addWidget(label, row, column);
+    layout->addWidget(edit, row, column + 1);
+    inputs.Fields[index] = edit;
+    return edit;
+}
+
 QLabel* MakeCaption(const char* text) {
     auto* caption = new QLabel(text);
     caption->setWordWrap(true);
@@ -58,7 +76,7 @@ void TBrenvaleMain::BuildMenus() {
     fileMenu_ = menuBar()->addMenu("&File");
     fileMenu_->setObjectName("File1");
     const auto addFileItem = [this](const char* name, const char* text, QKeySequence keys,
-                                    void (TBrenvaleMain::*handler)()) {
+                                    auto handler) {
         QAction* item = fileMenu_->addAction(text);
         item->setObjectName(name);
         item->setShortcut(keys);
@@ -67,38 +85,38 @@ void TBrenvaleMain::BuildMenus() {
     };
     addFileItem("New1", "&New", QKeySequence::New, &TBrenvaleMain::New1Click);
     addFileItem("Open1", "&Open", QKeySequence::Open, &TBrenvaleMain::Open1Click);
-    addFileItem("Save1", "&Save", QKeySequence::Save, &TBrenvaleMain::Save1Click);
+    addFileItem("Save1", "&Save", QKeySequence::Save,
+                [this] { Guarded([this] { SaveProject(); }); });
     // Not every platform gives Save As a key of its own.
     addFileItem("Saveas1", "Save &as", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                &TBrenvaleMain::Saveas1Click);
-    exitAction_ = addFileItem("Exit1", "E&xit", QKeySequence::Quit, &TBrenvaleMain::Exit1Click);
+                [this] { Guarded([this] { SaveProjectAs(); }); });
+    exitAction_ = addFileItem("Exit1", "E&xit", QKeySequence::Quit, &QWidget::close);
 
-    AddEditMenu(menuBar(), *undoStack_, this);
+    AddEditMenu(menuBar(), document_.History(), this);
     BuildViewMenu();
 
     // The menus' Alt keys leave the field labels' letters alone; Alt+R is the Draw menu's.
-    runMenu_ = menuBar()->addMenu("R&un");
-    runMenu_->setObjectName("Run1");
-    QAction* routing = runMenu_->addAction("&Brenvale");
+    QMenu* runMenu = menuBar()->addMenu("R&un");
+    runMenu->setObjectName("Run1");
+    QAction* routing = runMenu->addAction("&Brenvale");
     routing->setObjectName("Run1Click");
     connect(routing, &QAction::triggered, this, &TBrenvaleMain::Run1ClickClick);
-    QAction* scour = runMenu_->addAction("Brenvale &Scour");
+    QAction* scour = runMenu->addAction("Brenvale &Scour");
     scour->setObjectName("Run2Click");
     connect(scour, &QAction::triggered, this, &TBrenvaleMain::Run2ClickClick);
+    pausedMenus_ = {fileMenu_, runMenu};
 
     BuildDrawMenu();
     BuildPrintItems();
-    BuildToolsMenu();
-    BuildHelpMenu();
+    BuildToolsAndHelpMenus();
 }
 
 void TBrenvaleMain::UpdateFlowInputs() {
-    const bool constant = constantFlow_->isChecked();
+    const bool constant = inputs_.ConstantFlow->isChecked();
     FieldEdit(InputField::ConstantDischarge)->setEnabled(constant);
-    hydrographGrid_->setEnabled(!constant);
-    // Insert and Delete row; "Generate Hydrograph..." stays, since a generated hydrograph is
-    // what the other option is for.
-    for (const char* name : {"Button6", "Button7"}) {
+    inputs_.Hydrograph->setEnabled(!constant);
+    // Insert row, Delete row and "Generate Hydrograph...": the hydrograph is the other option's.
+    for (const char* name : {"Button6", "Button7", "Button5"}) {
         findChild<QWidget*>(name)->setEnabled(!constant);
     }
 }
@@ -106,37 +124,44 @@ void TBrenvaleMain::UpdateFlowInputs() {
 void TBrenvaleMain::BuildTabs() {
     pages_ = new QTabWidget(this);
     pages_->setObjectName("PageControl1");
-    projectTab_ = BuildProjectTab();
-    pages_->addTab(projectTab_, "Project Data");
+    pages_->addTab(BuildProjectTab(), "Project Data");
     pages_->addTab(BuildStreamFlowTab(), "Stream Flow data");
     pages_->addTab(BuildBasinTab(), "Tidal Basin Data");
     pages_->addTab(BuildBridgeTab(), "Bridge Opening Data");
     pages_->addTab(BuildRoadwayTab(), "Roadway Data");
-    outputTab_ = BuildOutputTab();
-    pages_->addTab(outputTab_, "Output");
-    pages_->addTab(BuildGraphicTab(), "Graphic");
-    tidePage_ = new TTidePage(dialogs_, [this] {
-        WindowToInputs();
-        return project_.Inputs;
+    outputPage_ = new TOutputPage(statusBar());
+    connect(outputPage_, &TOutputPage::CancelClicked, jobs_, &TRunController::Cancel);
+    // A value of the strip, or a run message, leads to its row of the report.
+    const auto showRow = [this](long long row) {
+        const std::vector<long long>& lines = document_.LastRun().RowLines;
+        if (row >= 0 && row < static_cast<long long>(lines.size())) {
+            pages_->setCurrentWidget(outputPage_);
+            outputPage_->ShowReportLine(lines[row]);
+        }
+    };
+    connect(outputPage_->Strip(), &TSummaryStrip::RowClicked, this, showRow);
+    connect(outputPage_, &TOutputPage::MessageClicked, this, [this, showRow](double time) {
+        const TLastRun& run = document_.LastRun();
+        long long row = 0;
+        const auto before = [time](double rowTime) { return rowTime < time - 1e-9; };
+        while (row < static_cast<long long>(run.RoutingRows.size()) &&
+               before(run.RoutingRows[row].Time)) {
+            ++row;
+        }
+        while (row < static_cast<long long>(run.ScourRows.size()) &&
+               before(run.ScourRows[row].Time)) {
+            ++row;
+        }
+        showRow(row);
     });
-    pages_->addTab(tidePage_, "Tide");
+    pages_->addTab(outputPage_, "Output");
+    pages_->addTab(BuildGraphicTab(), "Graphic");
+    inputs_.Tide = new TTidePage(dialogs_, [this] {
+        WindowToInputs();
+        return document_.Current().Inputs;
+    });
+    pages_->addTab(inputs_.Tide, "Tide");
     setCentralWidget(pages_);
-}
-
-QLineEdit* TBrenvaleMain::AddField(QGridLayout* layout, int row, int column, InputField field) {
-    const size_t index = MainFieldPosition(field);
-    const TFieldSpec& spec = MainFields[index];
-    auto* edit = new QLineEdit;
-    edit->setObjectName(spec.Name);
-    edit->setStatusTip(spec.Hint);
-    SetHelpKeyword(edit, spec.HelpKeyword);
-    ShowHintWhileFocused(edit, statusBar());
-    auto* label = new QLabel(spec.Label);
-    label->setBuddy(edit);
-    layout->addWidget(label, row, column);
-    layout->addWidget(edit, row, column + 1);
-    fields_[index] = edit;
-    return edit;
 }
 
 QWidget* TBrenvaleMain::BuildProjectTab() {
@@ -145,7 +170,7 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
     auto* outer = new QVBoxLayout(page);
 
     auto* titleRow = new QGridLayout;
-    AddField(titleRow, 0, 0, InputField::ProjectTitle);
+    AddField(inputs_, statusBar(), titleRow, 0, 0, InputField::ProjectTitle);
     titleRow->setColumnStretch(1, 1);
     outer->addLayout(titleRow);
 
@@ -154,13 +179,13 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
     int row = 0;
     for (InputField field : {InputField::StartTime, InputField::EndTime, InputField::TimeStep,
                              InputField::StartHeadwater}) {
-        AddField(analysis, row++, 0, field)->setFixedWidth(NumberFieldWidth);
+        AddField(inputs_, statusBar(), analysis, row++, 0, field)->setFixedWidth(NumberFieldWidth);
     }
     auto* note = new QLabel("(Leave blank for default condition. Press <F1> for detail)");
     analysis->addWidget(note, row++, 0, 1, 3);
     for (InputField field : {InputField::TideAmplitude, InputField::TideMeanElevation,
                              InputField::TidePeriod, InputField::TidePeakTime}) {
-        AddField(analysis, row++, 0, field)->setFixedWidth(NumberFieldWidth);
+        AddField(inputs_, statusBar(), analysis, row++, 0, field)->setFixedWidth(NumberFieldWidth);
     }
     analysis->setRowStretch(row, 1);
     columns->addLayout(analysis);
@@ -169,47 +194,59 @@ QWidget* TBrenvaleMain::BuildProjectTab() {
     auto* right = new QVBoxLayout;
     QGroupBox* units = MakeGroup("UnitGroup", "Unit option", "Choose unit system");
     auto* unitsLayout = new QVBoxLayout(units);
-    englishUnits_ = MakeRadio("RadioButton1", "English units", units);
-    metricUnits_ = MakeRadio("RadioButton2", "Metric SI units", units);
-    unitsLayout->addWidget(englishUnits_);
-    unitsLayout->addWidget(metricUnits_);
+    inputs_.EnglishUnits = MakeRadio("RadioButton1", "English units", units);
+    inputs_.MetricUnits = MakeRadio("RadioButton2", "Metric SI units", units);
+    unitsLayout->addWidget(inputs_.EnglishUnits);
+    unitsLayout->addWidget(inputs_.MetricUnits);
     right->addWidget(units);
 
     auto* scour = new QGridLayout;
     row = 0;
     for (InputField field :
          {InputField::D50Size, InputField::ChannelWidth, InputField::ScourRate}) {
-        AddField(scour, row++, 0, field)->setFixedWidth(NumberFieldWidth);
+        AddField(inputs_, statusBar(), scour, row++, 0, field)->setFixedWidth(NumberFieldWidth);
     }
     right->addLayout(scour);
 
     QGroupBox* soil = MakeGroup("OverrideSoilGroup", "Override Soil", nullptr);
     auto* soilLayout = new QGridLayout(soil);
-    overrideVc_ = new QCheckBox("Bridge section critical velocity");
-    overrideVc_->setObjectName("chkBridgeVc");
-    overrideVc_->setStatusTip(
+    inputs_.OverrideVc = new QCheckBox("Bridge section critical velocity");
+    inputs_.OverrideVc->setObjectName("chkBridgeVc");
+    inputs_.OverrideVc->setStatusTip(
         "Override the critical velocity at bridge section calculated by the program");
-    SetHelpKeyword(overrideVc_, "HTML/OverrideCV.html");
-    soilLayout->addWidget(overrideVc_, 0, 0, 1, 2);
-    AddField(soilLayout, 1, 0, InputField::VcSoil)->setFixedWidth(NumberFieldWidth);
+    SetHelpKeyword(inputs_.OverrideVc, "HTML/OverrideCV.html");
+    soilLayout->addWidget(inputs_.OverrideVc, 0, 0, 1, 2);
+    AddField(inputs_, statusBar(), soilLayout, 1, 0, InputField::VcSoil)
+        ->setFixedWidth(NumberFieldWidth);
+    connect(inputs_.OverrideVc, &QCheckBox::toggled, this, [this](bool checked) {
+        QLineEdit* vcSoil = FieldEdit(InputField::VcSoil);
+        vcSoil->setEnabled(checked);
+        QLineEdit* cleared = checked ? FieldEdit(InputField::D50Size) : vcSoil;
+        // Clearing a typed text follows the user's click, so the close check must see it.
+        if (!cleared->text().isEmpty()) {
+            cleared->clear();
+            cleared->setModified(true);
+        }
+    });
     right->addWidget(soil);
     right->addStretch(1);
     columns->addLayout(right);
     columns->addStretch(1);
     outer->addLayout(columns, 1);
 
-    projectButtons_ = new QHBoxLayout;
-    projectButtons_->addStretch(1);
+    auto* projectButtons = new QHBoxLayout;
+    projectButtons->addStretch(1);
     QPushButton* disclaimer = MakeButton("Button13", "DISCLAIMER");
-    connect(disclaimer, &QPushButton::clicked, this, &TBrenvaleMain::Button13Click);
-    projectButtons_->addWidget(disclaimer);
-    outer->addLayout(projectButtons_);
+    connect(disclaimer, &QPushButton::clicked, this,
+            [this] { ShowModeless(&KeptChild<TDisclaimerForm>(this, this)); });
+    projectButtons->addWidget(disclaimer);
+    outer->addLayout(projectButtons);
     return page;
 }
 
 TDataGrid* TBrenvaleMain::MakeGrid(const TGridSpec& spec) {
     auto* grid = new TDataGrid(spec);
-    JoinGrid(grid, undoStack_, pages_, statusBar());
+    JoinGrid(grid, &document_.History(), pages_, statusBar());
     connect(grid, &TDataGrid::Failed, this, &TBrenvaleMain::ShowError);
     return grid;
 }
@@ -242,7 +279,12 @@ QWidget* TBrenvaleMain::GridWithButtons(TDataGrid* grid, QBoxLayout* buttons, Pr
     column->addLayout(buttons);
     column->addStretch(1);
     layout->addLayout(column);
-    AddPreview(grid, table, layout);
+    auto* preview = new TTablePreview(grid->objectName() + "Preview", [grid, table](int w, int h) {
+        return DrawTablePreview(table, grid->Rows(), w, h);
+    });
+    ConnectPreview(grid, preview, statusBar());
+    layout->addWidget(preview, 1);
+    previews_.push_back({grid, preview, layout});
     return holder;
 }
 
@@ -255,14 +297,15 @@ QWidget* TBrenvaleMain::BuildStreamFlowTab() {
     QGroupBox* option =
         MakeGroup("FlowOptionGroup", "Stream Flow Option", "Choose stream flow type");
     auto* optionLayout = new QVBoxLayout(option);
-    constantFlow_ = MakeRadio("RadioButton3", "Constant Discharge", option);
-    givenHydrograph_ = MakeRadio("RadioButton4", "Given Hydrograph", option);
-    optionLayout->addWidget(constantFlow_);
-    optionLayout->addWidget(givenHydrograph_);
+    inputs_.ConstantFlow = MakeRadio("RadioButton3", "Constant Discharge", option);
+    inputs_.GivenHydrograph = MakeRadio("RadioButton4", "Given Hydrograph", option);
+    optionLayout->addWidget(inputs_.ConstantFlow);
+    optionLayout->addWidget(inputs_.GivenHydrograph);
     top->addWidget(option);
-    connect(constantFlow_, &QRadioButton::toggled, this, &TBrenvaleMain::UpdateFlowInputs);
+    connect(inputs_.ConstantFlow, &QRadioButton::toggled, this, &TBrenvaleMain::UpdateFlowInputs);
     auto* discharge = new QGridLayout;
-    AddField(discharge, 0, 0, InputField::ConstantDischarge)->setFixedWidth(NumberFieldWidth);
+    AddField(inputs_, statusBar(), discharge, 0, 0, InputField::ConstantDischarge)
+        ->setFixedWidth(NumberFieldWidth);
     top->addLayout(discharge);
     top->addStretch(1);
     outer->addLayout(top);
@@ -270,14 +313,15 @@ QWidget* TBrenvaleMain::BuildStreamFlowTab() {
     QGroupBox* hydrograph = MakeGroup("HydrographGroup", "Stream Flow Hydrograph",
                                       "Input stream hydrograph as time-dischrage pairs");
     auto* hydrographLayout = new QVBoxLayout(hydrograph);
-    hydrographGrid_ = MakeGrid(GridSpecOf(GridKind::Hydrograph));
-    hydrographButtons_ =
-        RowButtons(hydrographGrid_, "Button6", "Insert row", "Button7", "Delete row");
+    inputs_.Hydrograph = MakeGrid(GridSpecOf(GridKind::Hydrograph));
+    QBoxLayout* hydrographButtons =
+        RowButtons(inputs_.Hydrograph, "Button6", "Insert row", "Button7", "Delete row");
     QPushButton* generate = MakeButton("Button5", "Generate Hydrograph...");
-    connect(generate, &QPushButton::clicked, this, &TBrenvaleMain::Button5Click);
-    hydrographButtons_->addWidget(generate);
+    connect(generate, &QPushButton::clicked, this,
+            [this] { ShowModeless(&KeptChild<TTR20Form>(this, *this)); });
+    hydrographButtons->addWidget(generate);
     hydrographLayout->addWidget(
-        GridWithButtons(hydrographGrid_, hydrographButtons_, PreviewTable::Hydrograph));
+        GridWithButtons(inputs_.Hydrograph, hydrographButtons, PreviewTable::Hydrograph));
     outer->addWidget(hydrograph, 1);
     return page;
 }
@@ -289,10 +333,10 @@ QWidget* TBrenvaleMain::BuildBasinTab() {
     outer->addWidget(MakeCaption(
         "Upstream tidal basin surface area rating table. Input as elevation-area pairs in "
         "ascending order"));
-    basinGrid_ = MakeGrid(GridSpecOf(GridKind::Basin));
+    inputs_.Basin = MakeGrid(GridSpecOf(GridKind::Basin));
     outer->addWidget(
-        GridWithButtons(basinGrid_,
-                        RowButtons(basinGrid_, "Button1", "Insert row", "Button2", "Delete row"),
+        GridWithButtons(inputs_.Basin,
+                        RowButtons(inputs_.Basin, "Button1", "Insert row", "Button2", "Delete row"),
                         PreviewTable::Basin),
         1);
     return page;
@@ -303,21 +347,28 @@ QWidget* TBrenvaleMain::BuildBridgeTab() {
     page->setObjectName("TabSheet4");
     auto* outer = new QVBoxLayout(page);
     auto* coefficient = new QGridLayout;
-    AddField(coefficient, 0, 0, InputField::DischargeCoefficient)->setFixedWidth(NumberFieldWidth);
+    AddField(inputs_, statusBar(), coefficient, 0, 0, InputField::DischargeCoefficient)
+        ->setFixedWidth(NumberFieldWidth);
     QPushButton* useDefault = MakeButton("Button14", "Use Default Value");
-    connect(useDefault, &QPushButton::clicked, this, &TBrenvaleMain::Button14Click);
+    connect(useDefault, &QPushButton::clicked, this, [this] {
+        QLineEdit* cd = FieldEdit(InputField::DischargeCoefficient);
+        cd->setText("0.8");
+        cd->setModified(true);
+    });
     coefficient->addWidget(useDefault, 0, 2);
     coefficient->setColumnStretch(3, 1);
     outer->addLayout(coefficient);
     outer->addWidget(MakeCaption(
         "Bridge opening area rating table. Input as the elevation-area pairs in ascending "
         "order. The first data shall be the invert."));
-    bridgeGrid_ = MakeGrid(GridSpecOf(GridKind::BridgeOpening));
-    bridgeButtons_ = RowButtons(bridgeGrid_, "Button3", "Insert row", "Button4", "Delete row");
+    inputs_.Bridge = MakeGrid(GridSpecOf(GridKind::BridgeOpening));
+    QBoxLayout* bridgeButtons =
+        RowButtons(inputs_.Bridge, "Button3", "Insert row", "Button4", "Delete row");
     QPushButton* bridgeTool = MakeButton("Button9", "Bridge/Road Tool");
-    connect(bridgeTool, &QPushButton::clicked, this, &TBrenvaleMain::Button9Click);
-    bridgeButtons_->addWidget(bridgeTool);
-    outer->addWidget(GridWithButtons(bridgeGrid_, bridgeButtons_, PreviewTable::BridgeOpening), 1);
+    connect(bridgeTool, &QPushButton::clicked, this, &TBrenvaleMain::ShowBridgeForm);
+    bridgeButtons->addWidget(bridgeTool);
+    outer->addWidget(GridWithButtons(inputs_.Bridge, bridgeButtons, PreviewTable::BridgeOpening),
+                     1);
     return page;
 }
 
@@ -326,69 +377,33 @@ QWidget* TBrenvaleMain::BuildRoadwayTab() {
     page->setObjectName("TabSheet5");
     auto* outer = new QVBoxLayout(page);
     auto* coefficient = new QGridLayout;
-    AddField(coefficient, 0, 0, InputField::WeirCoefficient)->setFixedWidth(NumberFieldWidth);
+    AddField(inputs_, statusBar(), coefficient, 0, 0, InputField::WeirCoefficient)
+        ->setFixedWidth(NumberFieldWidth);
     QPushButton* useDefault = MakeButton("Button8", "Use default value");
-    connect(useDefault, &QPushButton::clicked, this, &TBrenvaleMain::Button8Click);
+    connect(useDefault, &QPushButton::clicked, this, [this] {
+        QLineEdit* cw = FieldEdit(InputField::WeirCoefficient);
+        const QString value = inputs_.EnglishUnits->isChecked() ? "2.6" : "1.44";
+        // A button press is the user's edit: the close check must see it.
+        if (cw->text() != value) {
+            cw->setText(value);
+            cw->setModified(true);
+        }
+    });
     coefficient->addWidget(useDefault, 0, 2);
     coefficient->setColumnStretch(3, 1);
     outer->addLayout(coefficient);
     QGroupBox* profile = MakeGroup("RoadwayGroup", "Roadway Profile Ascending Station Order",
                                    "Roadway profile as station-elevation pairs");
     auto* profileLayout = new QVBoxLayout(profile);
-    roadwayGrid_ = MakeGrid(GridSpecOf(GridKind::Roadway));
-    roadwayButtons_ = RowButtons(roadwayGrid_, "Button11", "Insert Row", "Button12", "Delete Row");
+    inputs_.Roadway = MakeGrid(GridSpecOf(GridKind::Roadway));
+    QBoxLayout* roadwayButtons =
+        RowButtons(inputs_.Roadway, "Button11", "Insert Row", "Button12", "Delete Row");
     QPushButton* roadwayTool = MakeButton("Button10", "Bridge/Road Tool");
-    connect(roadwayTool, &QPushButton::clicked, this, &TBrenvaleMain::Button10Click);
-    roadwayButtons_->addWidget(roadwayTool);
-    profileLayout->addWidget(GridWithButtons(roadwayGrid_, roadwayButtons_, PreviewTable::Roadway));
+    connect(roadwayTool, &QPushButton::clicked, this, &TBrenvaleMain::ShowBridgeForm);
+    roadwayButtons->addWidget(roadwayTool);
+    profileLayout->addWidget(
+        GridWithButtons(inputs_.Roadway, roadwayButtons, PreviewTable::Roadway));
     outer->addWidget(profile, 1);
-    return page;
-}
-
-QWidget* TBrenvaleMain::BuildOutputTab() {
-    auto* page = new QWidget;
-    page->setObjectName("TabSheet6");
-    auto* layout = new QVBoxLayout(page);
-    staleReportBar_ = new QLabel;
-    staleReportBar_->setObjectName("ReportNotCurrent");
-    staleReportBar_->setWordWrap(true);
-    staleReportBar_->setStyleSheet(
-        "QLabel { background: #fff3cd; color: #664d03; border: 1px solid #e0c36c; padding: 4px; }");
-    staleReportBar_->hide();
-    layout->addWidget(staleReportBar_);
-    summaryStrip_ = new TSummaryStrip;
-    connect(summaryStrip_, &TSummaryStrip::RowClicked, this, &TBrenvaleMain::ShowReportRow);
-    layout->addWidget(summaryStrip_);
-    output_ = new QPlainTextEdit;
-    output_->setObjectName("Memo1");
-    output_->setAccessibleName("Output");
-    output_->setReadOnly(true);
-    // Read only, yet the keyboard moves through the report (Ctrl+Home, Ctrl+End, the arrows).
-    output_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    output_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    output_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    output_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont font("Courier New");
-    font.setPixelSize(15);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    output_->setFont(font);
-
-    // The run's messages under the report, shown when a run left some.
-    runMessagesBox_ = new QWidget;
-    auto* messagesLayout = new QVBoxLayout(runMessagesBox_);
-    messagesLayout->setContentsMargins(0, 0, 0, 0);
-    messagesLayout->addWidget(new QLabel("Run messages"));
-    runMessages_ = new QListWidget;
-    runMessages_->setObjectName("RunMessages");
-    messagesLayout->addWidget(runMessages_);
-    runMessagesBox_->hide();
-    auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(output_);
-    split->addWidget(runMessagesBox_);
-    split->setStretchFactor(0, 4);
-    split->setStretchFactor(1, 1);
-    layout->addWidget(split, 1);
     return page;
 }
 

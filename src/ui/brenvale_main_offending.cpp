@@ -8,7 +8,6 @@
 
 #include "common/number_parse.h"
 #include "project/collect_inputs.h"
-#include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
 #include "ui/form_tools.h"
 #include "ui/main_fields.h"
@@ -34,36 +33,39 @@ std::optional<InputField> FieldOfInputError(const QString& message) {
     return std::nullopt;
 }
 
-}  // namespace
+struct TGridCell {
+    TDataGrid* Grid;
+    int Column;
+};
 
-TBrenvaleMain::TGridCell TBrenvaleMain::TableCellOf(InputField field) const {
+TGridCell TableCellOf(const TMainInputs& inputs, InputField field) {
     switch (field) {
         case InputField::HydrographTime:
-            return {hydrographGrid_, 1};
+            return {inputs.Hydrograph, 1};
         case InputField::HydrographDischarge:
-            return {hydrographGrid_, 2};
+            return {inputs.Hydrograph, 2};
         case InputField::BasinElevation:
-            return {basinGrid_, 1};
+            return {inputs.Basin, 1};
         case InputField::BasinArea:
-            return {basinGrid_, 2};
+            return {inputs.Basin, 2};
         case InputField::BridgeElevation:
-            return {bridgeGrid_, 1};
+            return {inputs.Bridge, 1};
         case InputField::BridgeArea:
-            return {bridgeGrid_, 2};
+            return {inputs.Bridge, 2};
         case InputField::RoadwayStation:
-            return {roadwayGrid_, 1};
+            return {inputs.Roadway, 1};
         case InputField::RoadwayElevation:
-            return {roadwayGrid_, 2};
+            return {inputs.Roadway, 2};
         default:
             return {nullptr, 0};
     }
 }
 
-TDataGrid* TBrenvaleMain::GridOfTable(const QString& table) const {
-    const std::pair<const char*, TDataGrid*> grids[] = {{"stream hydrograph", hydrographGrid_},
-                                                        {"tidal basin", basinGrid_},
-                                                        {"bridge opening", bridgeGrid_},
-                                                        {"roadway profile", roadwayGrid_}};
+TDataGrid* GridOfTable(const TMainInputs& inputs, const QString& table) {
+    const std::pair<const char*, TDataGrid*> grids[] = {{"stream hydrograph", inputs.Hydrograph},
+                                                        {"tidal basin", inputs.Basin},
+                                                        {"bridge opening", inputs.Bridge},
+                                                        {"roadway profile", inputs.Roadway}};
     for (const auto& [name, grid] : grids) {
         if (table == name) {
             return grid;
@@ -72,8 +74,8 @@ TDataGrid* TBrenvaleMain::GridOfTable(const QString& table) const {
     return nullptr;
 }
 
-void TBrenvaleMain::SelectCell(TDataGrid* grid, int row, int column) {
-    ShowTabOf(pages_, grid);
+void SelectCell(QTabWidget* tabs, TDataGrid* grid, int row, int column) {
+    ShowTabOf(tabs, grid);
     row = std::clamp(row, 0, grid->Model().rowCount() - 1);
     grid->setCurrentIndex(grid->Model().index(row, column));
     grid->scrollTo(grid->currentIndex());
@@ -81,7 +83,7 @@ void TBrenvaleMain::SelectCell(TDataGrid* grid, int row, int column) {
 }
 
 // The first counted row whose cell of the column does not convert.
-int TBrenvaleMain::FirstBadRow(const TDataGrid& grid, int column) const {
+int FirstBadRow(const TDataGrid& grid, int column) {
     const std::vector<GridRow> rows = grid.Rows();
     const int count = CountedRows(rows, grid.Model().Capacity());
     for (int i = 0; i < count; ++i) {
@@ -93,15 +95,17 @@ int TBrenvaleMain::FirstBadRow(const TDataGrid& grid, int column) const {
     return count;
 }
 
-void TBrenvaleMain::ShowOffendingInput(const QString& message) {
+}  // namespace
+
+void ShowOffendingInput(const TMainInputs& inputs, QTabWidget* tabs, const QString& message) {
     if (const std::optional<InputField> field = FieldOfInputError(message)) {
-        if (const TGridCell cell = TableCellOf(*field); cell.Grid != nullptr) {
-            SelectCell(cell.Grid, FirstBadRow(*cell.Grid, cell.Column), cell.Column);
+        if (const TGridCell cell = TableCellOf(inputs, *field); cell.Grid != nullptr) {
+            SelectCell(tabs, cell.Grid, FirstBadRow(*cell.Grid, cell.Column), cell.Column);
             return;
         }
         try {
-            QLineEdit* edit = FieldEdit(*field);
-            ShowTabOf(pages_, edit);
+            QLineEdit* edit = inputs.Fields[MainFieldPosition(*field)];
+            ShowTabOf(tabs, edit);
             edit->setFocus();
             edit->selectAll();
         } catch (const std::out_of_range&) {
@@ -112,20 +116,20 @@ void TBrenvaleMain::ShowOffendingInput(const QString& message) {
     static const QRegularExpression order(
         "^The (.+) table must be in ascending order: row (\\d+) ");
     if (const QRegularExpressionMatch match = order.match(message); match.hasMatch()) {
-        if (TDataGrid* grid = GridOfTable(match.captured(1))) {
-            SelectCell(grid, match.captured(2).toInt() - 1, 1);
+        if (TDataGrid* grid = GridOfTable(inputs, match.captured(1))) {
+            SelectCell(tabs, grid, match.captured(2).toInt() - 1, 1);
         }
         return;
     }
     static const QRegularExpression tooShort("^The (.+) table needs at least 2 rows$");
     if (const QRegularExpressionMatch match = tooShort.match(message); match.hasMatch()) {
-        if (TDataGrid* grid = GridOfTable(match.captured(1))) {
-            SelectCell(grid, CountedRows(grid->Rows(), grid->Model().Capacity()), 1);
+        if (TDataGrid* grid = GridOfTable(inputs, match.captured(1))) {
+            SelectCell(tabs, grid, CountedRows(grid->Rows(), grid->Model().Capacity()), 1);
         }
         return;
     }
     if (message == "Need to input hydrpgraph for run given hydrograph option") {
-        SelectCell(hydrographGrid_, 0, 1);
+        SelectCell(tabs, inputs.Hydrograph, 0, 1);
     }
 }
 

@@ -5,11 +5,14 @@
 #include <QDate>
 #include <QLocale>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "graphics/qt/gpanel.h"
 #include "printing/qt/preview_form.h"
 #include "printing/qt/report_preview.h"
 #include "ui/brenvale_main.h"
+#include "ui/form_tools.h"
+#include "ui/output_page.h"
 #include "ui/plot_to_printer.h"
 
 namespace brenvale {
@@ -27,44 +30,42 @@ std::string ShortDateToday() {
 void TBrenvaleMain::BuildPrintItems() {
     auto* preview = new QAction("&Print Preview", this);
     preview->setObjectName("Print1");
-    connect(preview, &QAction::triggered, this, &TBrenvaleMain::Print1Click);
+    connect(preview, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            const Project& project = document_.Current();
+            PreviewReport(PreviewForm(), outputPage_->ReportLines(), project.FileName,
+                          ShortDateToday(), project.Data.LastRunWasScour);
+        });
+    });
     fileMenu_->insertAction(exitAction_, preview);
     auto* exportPdf = new QAction("Export &Report as PDF...", this);
     exportPdf->setObjectName("ExportReportPdf1");
-    connect(exportPdf, &QAction::triggered, this, &TBrenvaleMain::ExportReportPdf1Click);
+    connect(exportPdf, &QAction::triggered, this, [this] {
+        Guarded([this] {
+            const QString chosen = AskFileName(this, FileDialogKind::Save, "PDF document (*.pdf)");
+            if (chosen.isEmpty()) {
+                return;
+            }
+            const Project& project = document_.Current();
+            WriteReportPdf(chosen.toStdString(), outputPage_->ReportLines(), project.FileName,
+                           ShortDateToday(), project.Data.LastRunWasScour);
+            statusBar()->showMessage("Report written as PDF to " + chosen);
+        });
+    });
     fileMenu_->insertAction(exitAction_, exportPdf);
 }
 
 TPreviewForm& TBrenvaleMain::PreviewForm() {
-    if (previewForm_ == nullptr) {
-        previewForm_ = new TPreviewForm(dialogs_, printers_, place_.ExecutableName, this);
-    }
-    previewForm_->SetSaveFolder(StartFolder(FileDialogPlace()));
-    return *previewForm_;
-}
-
-void TBrenvaleMain::Print1Click() {
-    Guarded([this] {
-        PreviewReport(PreviewForm(), ReportLines(), project_.FileName, ShortDateToday(),
-                      project_.Data.LastRunWasScour);
-    });
-}
-
-void TBrenvaleMain::ExportReportPdf1Click() {
-    Guarded([this] {
-        const QString chosen = AskFileName(this, FileDialogKind::Save, "PDF document (*.pdf)");
-        if (chosen.isEmpty()) {
-            return;
-        }
-        WriteReportPdf(chosen.toStdString(), ReportLines(), project_.FileName, ShortDateToday(),
-                       project_.Data.LastRunWasScour);
-    });
+    TPreviewForm& form =
+        KeptChild<TPreviewForm>(this, dialogs_, printers_, place_.ExecutableName, this);
+    form.SetSaveFolder(StartFolder({ProjectFileName(), place_.SettingsFile}));
+    return form;
 }
 
 // Whatever fails, the engineer reads one message; the plot's cursor is restored by then.
-void TBrenvaleMain::SpeedButton5Click() {
+void TBrenvaleMain::PrintPlot() {
     try {
-        PlotToPrinter(*gpanel_, dialogs_, PreviewForm(), project_.FileName, 1);
+        PlotToPrinter(GPanel(), dialogs_, PreviewForm(), document_.Current().FileName, 1);
     } catch (const std::exception&) {
         ShowError("Error when sending to the printer/plotter");
     }

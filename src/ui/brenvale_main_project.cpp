@@ -16,9 +16,11 @@
 #include "project/project_file.h"
 #include "ui/brenvale_main.h"
 #include "ui/data_grid.h"
+#include "ui/drawing_page.h"
 #include "ui/form_tools.h"
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
+#include "ui/output_page.h"
 #include "ui/tide_page.h"
 
 namespace brenvale {
@@ -28,99 +30,94 @@ namespace {
 const char* const FileFilter = "Brenvale file *.brv (*.brv)";
 const QString CaptionPrefix = "BRENVALE2SCOUR:";
 
+void CollectProject(Project& project) {
+    CollectInputs(project.Inputs, project.Data);
+}
+
 }  // namespace
 
 void TBrenvaleMain::WindowToInputs() {
-    ProjectInputs& inputs = project_.Inputs;
+    ProjectInputs& inputs = document_.Current().Inputs;
     for (size_t i = 0; i < MainFields.size(); ++i) {
-        inputs.*MainFields[i].Text = fields_[i]->text().toStdString();
+        inputs.*MainFields[i].Text = inputs_.Fields[i]->text().toStdString();
     }
-    inputs.OverrideVc = overrideVc_->isChecked();
-    inputs.Units = englishUnits_->isChecked() ? UnitSystem::English : UnitSystem::Metric;
-    inputs.FlowOption = constantFlow_->isChecked() ? StreamFlowOption::ConstantDischarge
-                                                   : StreamFlowOption::GivenHydrograph;
-    for (TDataGrid* grid : {hydrographGrid_, basinGrid_, bridgeGrid_, roadwayGrid_}) {
+    inputs.OverrideVc = inputs_.OverrideVc->isChecked();
+    inputs.Units = inputs_.EnglishUnits->isChecked() ? UnitSystem::English : UnitSystem::Metric;
+    inputs.FlowOption = inputs_.ConstantFlow->isChecked() ? StreamFlowOption::ConstantDischarge
+                                                          : StreamFlowOption::GivenHydrograph;
+    for (TDataGrid* grid : {inputs_.Hydrograph, inputs_.Basin, inputs_.Bridge, inputs_.Roadway}) {
         grid->CommitEdit();
     }
-    inputs.StreamHydrograph = hydrographGrid_->Rows();
-    inputs.BasinTable = basinGrid_->Rows();
-    inputs.BridgeAreaTable = bridgeGrid_->Rows();
-    inputs.RoadwayProfile = roadwayGrid_->Rows();
-    inputs.Tide = tidePage_->Inputs();
+    inputs.StreamHydrograph = inputs_.Hydrograph->Rows();
+    inputs.BasinTable = inputs_.Basin->Rows();
+    inputs.BridgeAreaTable = inputs_.Bridge->Rows();
+    inputs.RoadwayProfile = inputs_.Roadway->Rows();
+    inputs.Tide = inputs_.Tide->Inputs();
 }
 
 // Setting a text clears its modified mark: what the program puts there is not an edit.
 void TBrenvaleMain::InputsToWindow() {
-    const ProjectInputs& inputs = project_.Inputs;
+    const ProjectInputs& inputs = document_.Current().Inputs;
     // The override box first: its change handler clears the D50 or the Vc soil text.
-    overrideVc_->setChecked(inputs.OverrideVc);
+    inputs_.OverrideVc->setChecked(inputs.OverrideVc);
     for (size_t i = 0; i < MainFields.size(); ++i) {
-        fields_[i]->setText(QString::fromStdString(inputs.*MainFields[i].Text));
+        inputs_.Fields[i]->setText(QString::fromStdString(inputs.*MainFields[i].Text));
     }
-    (inputs.Units == UnitSystem::English ? englishUnits_ : metricUnits_)->setChecked(true);
-    (inputs.FlowOption == StreamFlowOption::ConstantDischarge ? constantFlow_ : givenHydrograph_)
+    (inputs.Units == UnitSystem::English ? inputs_.EnglishUnits : inputs_.MetricUnits)
         ->setChecked(true);
-    hydrographGrid_->SetRows(inputs.StreamHydrograph);
-    basinGrid_->SetRows(inputs.BasinTable);
-    bridgeGrid_->SetRows(inputs.BridgeAreaTable);
-    roadwayGrid_->SetRows(inputs.RoadwayProfile);
-    tidePage_->SetInputs(inputs.Tide);
+    (inputs.FlowOption == StreamFlowOption::ConstantDischarge ? inputs_.ConstantFlow
+                                                              : inputs_.GivenHydrograph)
+        ->setChecked(true);
+    inputs_.Hydrograph->SetRows(inputs.StreamHydrograph);
+    inputs_.Basin->SetRows(inputs.BasinTable);
+    inputs_.Bridge->SetRows(inputs.BridgeAreaTable);
+    inputs_.Roadway->SetRows(inputs.RoadwayProfile);
+    inputs_.Tide->SetInputs(inputs.Tide);
 }
 
-// Collection gives blank Cd and Cw fields their defaults. The user's modified mark stays as it
-// was: a default filled in is not a reason to forget an edit.
-void TBrenvaleMain::ShowCoefficientDefaults() {
-    for (InputField field : {InputField::DischargeCoefficient, InputField::WeirCoefficient}) {
-        QLineEdit* edit = FieldEdit(field);
-        const std::string ProjectInputs::*input = MainFields[MainFieldPosition(field)].Text;
-        const QString text = QString::fromStdString(project_.Inputs.*input);
-        if (edit->text() != text) {
-            const bool modified = edit->isModified();
-            edit->setText(text);
-            edit->setModified(modified);
-        }
-    }
-}
-
+// Collection gives blank Cd and Cw fields their defaults, shown however compute ends. The user's
+// modified mark stays as it was: a default filled in is not a reason to forget an edit.
 void TBrenvaleMain::ComputeOnWindowProject(const std::function<void(Project&)>& compute) {
     WindowToInputs();
+    const auto showDefaults = [this] {
+        for (InputField field : {InputField::DischargeCoefficient, InputField::WeirCoefficient}) {
+            QLineEdit* edit = FieldEdit(field);
+            const std::string ProjectInputs::*input = MainFields[MainFieldPosition(field)].Text;
+            const QString text = QString::fromStdString(document_.Current().Inputs.*input);
+            if (edit->text() != text) {
+                const bool modified = edit->isModified();
+                edit->setText(text);
+                edit->setModified(modified);
+            }
+        }
+    };
     try {
-        compute(project_);
+        compute(document_.Current());
     } catch (...) {
-        ShowCoefficientDefaults();
+        showDefaults();
         throw;
     }
-    ShowCoefficientDefaults();
-}
-
-void TBrenvaleMain::CollectFromWindow() {
-    ComputeOnWindowProject([](Project& project) { CollectInputs(project.Inputs, project.Data); });
-}
-
-bool TBrenvaleMain::AnyWatchedFieldModified() const {
-    for (size_t i = 0; i < MainFields.size(); ++i) {
-        if (MainFields[i].Watched && fields_[i]->isModified()) {
-            return true;
-        }
-    }
-    return false;
+    showDefaults();
 }
 
 void TBrenvaleMain::MarkUnchanged() {
     for (size_t i = 0; i < MainFields.size(); ++i) {
         if (MainFields[i].Watched) {
-            fields_[i]->setModified(false);
+            inputs_.Fields[i]->setModified(false);
         }
     }
-    project_.Snapshot = TakeSnapshot(project_.Data);
+    document_.Current().Snapshot = TakeSnapshot(document_.Current().Data);
 }
 
 // The check before the project is closed (and before New or Open replaces it): true when the
 // window may let it go.
 bool TBrenvaleMain::ConfirmLeavingProject() {
     try {
-        bool changed = AnyWatchedFieldModified();
-        if (!changed && project_.FileName != "NONAME") {
+        bool changed = false;
+        for (size_t i = 0; i < MainFields.size(); ++i) {
+            changed = changed || (MainFields[i].Watched && inputs_.Fields[i]->isModified());
+        }
+        if (!changed && !document_.Unnamed()) {
             ComputeOnWindowProject([&changed](Project& project) {
                 changed = DataChanged(project.Inputs, project.Data, project.Snapshot);
             });
@@ -129,60 +126,53 @@ bool TBrenvaleMain::ConfirmLeavingProject() {
             const TDialogs::SaveChoice choice = dialogs_.AskSaveChanges(
                 this, place_.ExecutableName, ProjectFileName() + " has changed, save?");
             // Cancel, a cancelled save dialog or a failed write keep the project and its edits.
+            // Discard leaves the edits marked: the project stays changed until it is replaced.
             if (choice == TDialogs::SaveChoice::Cancel ||
                 (choice == TDialogs::SaveChoice::Save && SaveProject() != SaveOutcome::Saved)) {
                 return false;
             }
-            MarkUnchanged();
         }
         return true;
     } catch (const std::exception&) {
-        const std::string field = InputFieldName(project_.Data.CurrentField);
+        const std::string field = InputFieldName(document_.Current().Data.CurrentField);
         return Ask("Error: " + QString::fromStdString(field) + ", exist without save?");
     }
 }
 
-void TBrenvaleMain::ClearWindowProject() {
-    // The grids keep their number of rows and the unit and flow choices their selection.
-    WindowToInputs();
-    NewProject(project_);
+// The document's project shown as a new one: its texts, a history of its own, no report and no
+// plot.
+void TBrenvaleMain::ShowReplacedProject() {
     InputsToWindow();
-    // A new or opened project starts a history of its own.
-    undoStack_->clear();
-    output_->clear();
+    outputPage_->ClearReport();
     ClearRunResults();
-    MarkReportCurrent(true);
-    SetCaption(CaptionPrefix + ProjectFileName());
-    WriteHeadings();
-    pages_->setCurrentWidget(projectTab_);
+    outputPage_->MarkCurrent(true);
+    GPanel().ClearAndRefresh();
+    graphicPage_->SetBanner(QString());
+    exportPlotAction_->setEnabled(false);
+    setWindowTitle(CaptionPrefix + ProjectFileName());
+    for (TDataGrid* grid : {inputs_.Hydrograph, inputs_.Basin, inputs_.Bridge, inputs_.Roadway}) {
+        grid->WriteHeadings();
+    }
+    pages_->setCurrentIndex(0);
 }
 
 void TBrenvaleMain::New1Click() {
     Guarded([this] {
         if (ConfirmLeavingProject()) {
-            ClearWindowProject();
-            gpanel_->ClearAndRefresh();
-            exportPlotAction_->setEnabled(false);
+            // The grids keep their number of rows and the unit and flow choices their selection.
+            WindowToInputs();
+            document_.New();
+            ShowReplacedProject();
         }
     });
 }
 
-// What was read before a failure stays in the window, but the project is not named after a
-// file it could not read, so that Save cannot overwrite that file with the part read.
+// The project is read whole before it replaces the window's: a file that is not a project, or
+// not all of one, leaves the window, its project and its history as they were.
 void TBrenvaleMain::OpenProject(const QString& fileName) {
-    ClearWindowProject();
-    project_.FileName = fileName.toStdString();
-    try {
-        ReadProjectFile(project_.FileName, project_);
-    } catch (...) {
-        InputsToWindow();
-        project_.FileName = "NONAME";
-        throw;
-    }
-    InputsToWindow();
-    fileStamp_ = StampOf(project_.FileName);
-    SetCaption(CaptionPrefix + fileName);
-    pages_->setCurrentWidget(projectTab_);
+    WindowToInputs();
+    document_.Open(fileName.toStdString());
+    ShowReplacedProject();
     recentFiles_->AddFile(fileName);
 }
 
@@ -205,38 +195,20 @@ void TBrenvaleMain::Open1Click() {
     });
 }
 
-void TBrenvaleMain::AddFileMenuSelectFile(const QString& fileName) {
-    if (!QFileInfo::exists(fileName)) {
-        return;
-    }
-    Guarded([this, fileName] {
-        if (ConfirmLeavingProject()) {
-            OpenProject(fileName);
-        }
-    });
-}
-
-void TBrenvaleMain::Save1Click() {
-    Guarded([this] { SaveProject(); });
-}
-
-void TBrenvaleMain::Saveas1Click() {
-    Guarded([this] { SaveProjectAs(); });
-}
-
 TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProject() {
-    if (project_.FileName == "NONAME") {
+    if (document_.Unnamed()) {
         return SaveProjectAs();
     }
-    CollectFromWindow();
-    if (!MayReplaceFile(dialogs_, this, place_.ExecutableName, project_.FileName, fileStamp_)) {
+    ComputeOnWindowProject(CollectProject);
+    const std::string fileName = document_.Current().FileName;
+    if (!MayReplaceFile(dialogs_, this, place_.ExecutableName, fileName, document_.Stamp())) {
         return SaveOutcome::Cancelled;
     }
-    return WriteProject(project_.FileName) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    return WriteProject(fileName) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProjectAs() {
-    CollectFromWindow();
+    ComputeOnWindowProject(CollectProject);
     const QString chosen = AskFileName(this, FileDialogKind::Save, FileFilter);
     if (chosen.isEmpty()) {
         return SaveOutcome::Cancelled;
@@ -251,8 +223,7 @@ TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProjectAs() {
     if (!WriteProject(name)) {
         return SaveOutcome::Failed;
     }
-    project_.FileName = name;
-    SetCaption(qname);
+    setWindowTitle(qname);
     recentFiles_->AddFile(qname);
     return SaveOutcome::Saved;
 }
@@ -261,22 +232,19 @@ TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProjectAs() {
 // stays marked changed.
 bool TBrenvaleMain::WriteProject(const std::string& fileName) {
     try {
-        WriteProjectFile(fileName, project_);
+        WriteProjectFile(fileName, document_.Current());
     } catch (const std::exception& e) {
         ShowError(QString::fromStdString(e.what()));
         return false;
     }
-    fileStamp_ = StampOf(fileName);
+    document_.Written(fileName);
     MarkUnchanged();
     return true;
 }
 
-TFileDialogPlace TBrenvaleMain::FileDialogPlace() const {
-    return {ProjectFileName(), place_.SettingsFile};
-}
-
 QString TBrenvaleMain::AskFileName(QWidget* over, FileDialogKind kind, const QString& filter) {
-    return brenvale::AskFileName(dialogs_, over, kind, FileDialogPlace(), QString(), filter);
+    return brenvale::AskFileName(dialogs_, over, kind, {ProjectFileName(), place_.SettingsFile},
+                                 QString(), filter);
 }
 
 }  // namespace brenvale

@@ -1,30 +1,27 @@
 // The "Brenvale" and "Brenvale Scour" run commands of the main window: the run goes on a worker
-// thread while the window takes its report in batches and stays responsive; a run longer than
-// a moment shows its progress with Cancel. Afterwards the run's messages and the summary of its
-// maxima, and File > "Export Results as CSV...".
+// thread through the run controller while the window takes its report in batches and stays
+// responsive; a run longer than a moment shows its progress with Cancel. Afterwards the run's
+// messages and the summary of its maxima, and File > "Export Results as CSV...".
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QLabel>
-#include <QListWidget>
 #include <QLocale>
-#include <QMenuBar>
-#include <QPalette>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTimer>
+#include <memory>
 
+#include "common/error.h"
 #include "common/safe_file.h"
 #include "run/result_csv.h"
 #include "run/run_command.h"
 #include "run/run_highlights.h"
 #include "ui/brenvale_main.h"
+#include "ui/output_page.h"
 #include "ui/report_time_stamp.h"
+#include "ui/run_controller.h"
 #include "ui/run_job.h"
 #include "ui/settings.h"
 #include "ui/summary_strip.h"
@@ -33,30 +30,8 @@ namespace brenvale {
 
 namespace {
 
-// The window takes the run's lines this often.
-constexpr int BatchMilliseconds = 100;
 // A run that lasts longer shows its progress.
 constexpr int ProgressDelayMilliseconds = 300;
-
-// The busy cursor for the length of a run, restored however the run ends.
-class TBusyCursor {
-  public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
-QString JoinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            text += '\n';
-        }
-        text += lines[i];
-    }
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -68,8 +43,11 @@ void TBrenvaleMain::Run2ClickClick() {
     RunCommandClick(true);
 }
 
+// The busy cursor, the paused commands and the progress last until the run ends, however it
+// ends.
 void TBrenvaleMain::RunCommandClick(bool scour) {
-    if (runJob_ != nullptr) {
+    if (jobs_->Busy()) {
+        ShowError(QString::fromStdString(BusyMessage("run")));
         return;
     }
     ReportInfo info;
@@ -79,89 +57,84 @@ void TBrenvaleMain::RunCommandClick(bool scour) {
         ComputeOnWindowProject([&](Project& project) { CollectForRun(project, scour); });
     } catch (const std::exception& e) {
         // Nothing was written: the page keeps the previous report, marked not current.
-        RunFailed(QString::fromStdString(e.what()), false);
+        outputPage_->MarkCurrent(false, false);
+        ShowCommandError(QString::fromStdString(e.what()));
         return;
     }
-    TRunJob job(project_.Inputs, project_.Data, info);
-    const bool finished = RunOnWorker(job);
-    if (!finished) {
-        return;  // the window is closing
+    const Project& project = document_.Current();
+    auto job = std::make_shared<TRunJob>(project.Inputs, project.Data, info);
+    auto linesShown = std::make_shared<long long>(0);
+    auto progressDelay = std::make_shared<QTimer>();
+    progressDelay->setSingleShot(true);
+    connect(progressDelay.get(), &QTimer::timeout, this,
+            [this] { outputPage_->ShowProgress(true); });
+    TLongJob longJob{"run", [job] { job->Work(); }, [job] { job->Cancel(); },
+                     [this, job, linesShown] {
+                         // The first lines replace the page's report: a run that fails before it
+                         // writes leaves it.
+                         const std::vector<std::string> lines = job->TakeLines();
+                         if (!lines.empty() && *linesShown == 0) {
+                             outputPage_->ClearReport();
+                             ClearRunResults();
+                         }
+                         *linesShown += static_cast<long long>(lines.size());
+                         outputPage_->AppendLines(lines);
+                         outputPage_->SetProgress(job->RowsDone(), job->RowsTotal());
+                     },
+                     [this, job, linesShown, progressDelay, scour] {
+                         progressDelay->stop();
+                         QApplication::restoreOverrideCursor();
+                         PauseCommands(false);
+                         if (!closeAfterJob_) {
+                             RunEnded(*job, scour, *linesShown > 0);
+                         }
+                     }};
+    try {
+        jobs_->Start(std::move(longJob));
+    } catch (const std::exception& e) {
+        ShowError(QString::fromStdString(e.what()));
+        return;
     }
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    PauseCommands(true);
+    progressDelay->start(ProgressDelayMilliseconds);
+}
+
+void TBrenvaleMain::RunEnded(TRunJob& job, bool scour, bool wroteLines) {
     const RunOutcome& outcome = job.Outcome();
     if (!job.Error().empty()) {
-        RunFailed(QString::fromStdString(job.Error()), runLinesShown_ > 0);
-        ShowRunMessages(outcome.Warnings, QString());
+        outputPage_->MarkCurrent(false, wroteLines);
+        ShowCommandError(QString::fromStdString(job.Error()));
+        outputPage_->ShowMessages(outcome.Warnings, QString());
         return;
     }
-    project_.Data.LastRunWasScour = scour;
-    lastRun_.Data = project_.Data;
-    lastRun_.RoutingRows = job.TakeRoutingRows();
-    lastRun_.ScourRows = job.TakeScourRows();
-    lastRun_.RowLines = job.TakeRowLines();
-    lastRun_.Complete = !outcome.Cancelled;
-    exportCsvAction_->setEnabled(lastRun_.Complete);
+    Project& project = document_.Current();
+    project.Data.LastRunWasScour = scour;
+    TLastRun& lastRun = document_.LastRun();
+    lastRun.Data = project.Data;
+    lastRun.RoutingRows = job.TakeRoutingRows();
+    lastRun.ScourRows = job.TakeScourRows();
+    lastRun.RowLines = job.TakeRowLines();
+    lastRun.Complete = !outcome.Cancelled;
+    exportCsvAction_->setEnabled(lastRun.Complete);
     const QString cancelled =
         outcome.Cancelled ? QString::fromStdString(CancelledRunText(outcome.LastTime)) : QString();
-    ShowRunMessages(outcome.Warnings, cancelled);
-    summaryStrip_->SetHighlights(scour
-                                     ? ScourHighlights(lastRun_.ScourRows, project_.Data.Units)
-                                     : RoutingHighlights(lastRun_.RoutingRows, project_.Data.Units),
-                                 static_cast<int>(outcome.Warnings.size()));
-    MarkReportCurrent(!outcome.Cancelled, true);
-    // The report is read from its start, as a whole report is shown.
-    output_->moveCursor(QTextCursor::Start);
-    pages_->setCurrentWidget(outputTab_);
-}
-
-bool TBrenvaleMain::RunOnWorker(TRunJob& job) {
-    runJob_ = &job;
-    runLinesShown_ = 0;
-    SetRunning(true);
-    TBusyCursor busy;
-    QTimer progressDelay;
-    progressDelay.setSingleShot(true);
-    connect(&progressDelay, &QTimer::timeout, this, [this] { ShowRunProgress(true); });
-    progressDelay.start(ProgressDelayMilliseconds);
-    RunWhileResponsive([&job] { job.Work(); }, [this, &job] { TakeReportLines(job); },
-                       BatchMilliseconds);
-    TakeReportLines(job);
-    SetRunning(false);
-    runJob_ = nullptr;
-    if (closeAfterRun_) {
-        QTimer::singleShot(0, this, &QWidget::close);
-        return false;
-    }
-    return true;
-}
-
-// The first lines replace the page's report: a run that fails before it writes leaves it.
-void TBrenvaleMain::TakeReportLines(TRunJob& job) {
-    const std::vector<std::string> lines = job.TakeLines();
-    if (!lines.empty()) {
-        if (runLinesShown_ == 0) {
-            output_->clear();
-            ClearRunResults();
-        }
-        runLinesShown_ += static_cast<long long>(lines.size());
-        output_->appendPlainText(JoinedLines(lines));
-    }
-    if (job.RowsTotal() > 0) {
-        runProgress_->setMaximum(static_cast<int>(std::min<long long>(job.RowsTotal(), 1 << 30)));
-        runProgress_->setValue(static_cast<int>(std::min<long long>(job.RowsDone(), 1 << 30)));
-    }
-}
-
-void TBrenvaleMain::ShowRunProgress(bool shown) {
-    runProgress_->setVisible(shown && runJob_ != nullptr);
-    runCancel_->setVisible(shown && runJob_ != nullptr);
+    outputPage_->ShowMessages(outcome.Warnings, cancelled);
+    outputPage_->Strip()->SetHighlights(
+        scour ? ScourHighlights(lastRun.ScourRows, project.Data.Units)
+              : RoutingHighlights(lastRun.RoutingRows, project.Data.Units),
+        static_cast<int>(outcome.Warnings.size()));
+    outputPage_->MarkCurrent(!outcome.Cancelled, true);
+    outputPage_->ShowReportStart();
+    pages_->setCurrentWidget(outputPage_);
 }
 
 // While a run goes, the commands that would change the project or read the report wait; the
 // tabs, the report and the Edit and View menus stay usable.
-void TBrenvaleMain::SetRunning(bool running) {
-    if (running) {
+void TBrenvaleMain::PauseCommands(bool paused) {
+    if (paused) {
         pausedActions_.clear();
-        for (QMenu* menu : {fileMenu_, runMenu_, drawMenu_, toolsMenu_}) {
+        for (QMenu* menu : pausedMenus_) {
             for (QAction* action : menu->actions()) {
                 if (action->isEnabled() && !action->isSeparator()) {
                     action->setEnabled(false);
@@ -174,79 +147,21 @@ void TBrenvaleMain::SetRunning(bool running) {
             action->setEnabled(true);
         }
         pausedActions_.clear();
-        ShowRunProgress(false);
+        outputPage_->ShowProgress(false);
     }
-}
-
-void TBrenvaleMain::CancelRun() {
-    if (runJob_ != nullptr) {
-        runJob_->Cancel();
-    }
-}
-
-void TBrenvaleMain::RunFailed(const QString& message, bool wroteLines) {
-    MarkReportCurrent(false, wroteLines);
-    ShowCommandError(message);
 }
 
 void TBrenvaleMain::ClearRunResults() {
-    lastRun_ = {};
+    document_.LastRun() = {};
     exportCsvAction_->setEnabled(false);
-    summaryStrip_->Clear();
-    ShowRunMessages({}, QString());
+    outputPage_->Strip()->Clear();
+    outputPage_->ShowMessages({}, QString());
 }
 
-void TBrenvaleMain::ShowRunMessages(const std::vector<RunWarning>& warnings,
-                                    const QString& cancelled) {
-    runMessages_->clear();
-    for (const RunWarning& warning : warnings) {
-        runMessages_->addItem(QString::fromStdString(warning.Text));
-    }
-    if (!cancelled.isEmpty()) {
-        runMessages_->addItem(cancelled);
-    }
-    const int count = runMessages_->count();
-    runMessagesBox_->setVisible(count > 0);
-    runMessageCount_->setText(count == 0   ? QString()
-                              : count == 1 ? "1 run message"
-                                           : QString::number(count) + " run messages");
-}
-
-void TBrenvaleMain::MarkReportCurrent(bool current, bool partial) {
-    staleReportBar_->setText(partial ? "Not current: the last run did not finish. The report "
-                                       "stops where it ended; correct the input or run again."
-                                     : "Not current: the last run failed. The report below is "
-                                       "from the previous run.");
-    staleReportBar_->setVisible(!current);
-    summaryStrip_->setEnabled(current);
-    QPalette palette = output_->palette();
-    palette.setColor(QPalette::Text, current ? QGuiApplication::palette().color(QPalette::Text)
-                                             : QGuiApplication::palette().color(QPalette::Disabled,
-                                                                                QPalette::Text));
-    output_->setPalette(palette);
-}
-
-// The report's line of a run's row, selected and brought into view.
-void TBrenvaleMain::ShowReportRow(long long row) {
-    if (row < 0 || row >= static_cast<long long>(lastRun_.RowLines.size())) {
-        return;
-    }
-    const QTextBlock block =
-        output_->document()->findBlockByNumber(static_cast<int>(lastRun_.RowLines[row]));
-    if (!block.isValid()) {
-        return;
-    }
-    pages_->setCurrentWidget(outputTab_);
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    output_->setTextCursor(cursor);
-    output_->centerCursor();
-    output_->setFocus();
-}
-
-void TBrenvaleMain::ExportResultsCsv1Click() {
+void TBrenvaleMain::ExportResultsCsv() {
     Guarded([this] {
-        if (!lastRun_.Complete) {
+        const TLastRun& lastRun = document_.LastRun();
+        if (!lastRun.Complete) {
             return;
         }
         QString chosen = AskFileName(this, FileDialogKind::Save, "CSV file (*.csv)");
@@ -254,15 +169,16 @@ void TBrenvaleMain::ExportResultsCsv1Click() {
             return;
         }
         chosen = WithDefaultSuffix(chosen, ".csv");
-        const bool hydrograph = lastRun_.Data.FlowOption == StreamFlowOption::GivenHydrograph;
-        std::string csv = ResultCsvHeader(lastRun_.Data) + "\n";
-        for (const RoutingStepResult& row : lastRun_.RoutingRows) {
+        const bool hydrograph = lastRun.Data.FlowOption == StreamFlowOption::GivenHydrograph;
+        std::string csv = ResultCsvHeader(lastRun.Data) + "\n";
+        for (const RoutingStepResult& row : lastRun.RoutingRows) {
             csv += RoutingCsvLine(row, hydrograph) + "\n";
         }
-        for (const ScourStepResult& row : lastRun_.ScourRows) {
+        for (const ScourStepResult& row : lastRun.ScourRows) {
             csv += ScourCsvLine(row) + "\n";
         }
         WriteFileSafely(chosen.toStdString(), csv);
+        statusBar()->showMessage("Results written as CSV to " + chosen);
     });
 }
 

@@ -44,8 +44,7 @@ TBridgeForm::TBridgeForm(TDialogs& dialogs, const TProgramPlace& place, TDataGri
         "TabSheet2", deckGrid_, RowButton("Button3", "Insert Row", &TBridgeForm::Button3Click),
         RowButton("Button4", "Delete Row", &TBridgeForm::Button4Click), true);
     pages_->addTab(deckPage, "Bridge Deck");
-    graphicPage_ = BuildGraphicPage();
-    pages_->addTab(graphicPage_, "Graphic");
+    pages_->addTab(BuildGraphicPage(), "Graphic");
     setCentralWidget(pages_);
     statusBar()->setObjectName("MyStatusBar1");
     // Wide enough for the deck's grid and a preview beside it.

@@ -16,12 +16,12 @@
 class QAction;
 class QPushButton;
 class QTabWidget;
-class QToolBar;
 class QUndoStack;
 
 namespace brenvale {
 
 class TDataGrid;
+class TDrawingPage;
 class TGPanel;
 class THECRasGeometry;
 class THecRasStaForm;
@@ -65,19 +65,11 @@ class TBridgeForm : public QMainWindow {
     void GraphicView1Click();
     void ideRoutData1Click();
 
-    // The Graphic page's tool bar: Zoom In, Zoom Out, Zoom Window, Pan, Fit All, Save To DXF.
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
+    // "Save To DXF" of the Graphic page's tool bar, after the view's commands.
     void SpeedButton6Click();
 
-    // The coordinates under the mouse, in true units, on the status bar.
-    void GPanel1MouseMove();
-
     // The view of the Graphic page.
-    TGPanel& GPanel() { return *gpanel_; }
+    TGPanel& GPanel();
 
     // Insert Row and Delete Row of the stream section (1, 2) and the bridge deck (3, 4).
     void Button1Click();
@@ -93,8 +85,6 @@ class TBridgeForm : public QMainWindow {
     // The grids' texts as they stand, a cell being edited left alone.
     BridgeRoadwayTexts CellTexts() const;
     QWidget* BuildGraphicPage();
-    void AddToolButton(QToolBar* bar, const char* name, const char* text,
-                       void (TBridgeForm::*handler)());
     TDataGrid* MakeGrid(const TGridSpec& spec);
     void FormCreate();
     void InitGridHeadings();
@@ -131,8 +121,7 @@ class TBridgeForm : public QMainWindow {
     QWidget* sectionPage_ = nullptr;
     TDataGrid* sectionGrid_ = nullptr;
     TDataGrid* deckGrid_ = nullptr;
-    QWidget* graphicPage_ = nullptr;
-    TGPanel* gpanel_ = nullptr;
+    TDrawingPage* graphicPage_ = nullptr;
     THecRasStaForm* stationForm_ = nullptr;  // created on first use and kept
     std::vector<TPreviewedGrid> previews_;
     QAction* previewsAction_ = nullptr;

@@ -43,6 +43,9 @@ void TBridgeForm::ImportHECRAS1Click() {
             return;
         }
         SetGridTexts(ImportBridgeTexts(geometry, index));
+        // The imported bridge belongs to no file yet, as after New: Save asks for a name.
+        bridgeFileName_ = "NONAME";
+        setWindowTitle(bridgeFileName_);
         ShowSectionPage();
     });
 }

@@ -113,7 +113,9 @@ QMenu* AddEditMenu(QMenuBar* bar, QUndoStack& history, QWidget* window) {
     menu->addAction(undo);
     QAction* redo = history.createRedoAction(menu, "&Redo");
     redo->setObjectName("Redo1");
-    redo->setShortcut(QKeySequence::Redo);
+    // Both keys that desktop programs use for redo.
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     menu->addAction(redo);
     menu->addSeparator();
     for (const auto& item : EditItems) {

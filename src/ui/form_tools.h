@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "common/file_stamp.h"
 #include "ui/dialogs.h"
@@ -15,7 +18,6 @@ class QPushButton;
 class QRect;
 class QSize;
 class QStatusBar;
-class QString;
 class QTabWidget;
 class QUndoStack;
 class QWidget;
@@ -74,6 +76,14 @@ void ShowTabOf(QTabWidget* tabs, QWidget* widget);
 // A table grid of a window's tabs: its changes are steps of the window's history, an undone
 // step shows the grid's tab, and the grid's hint stands in the window's status bar.
 void JoinGrid(TDataGrid* grid, QUndoStack* history, QTabWidget* tabs, QStatusBar* bar);
+
+// A dialog or window of the owner, created with the arguments on first use and kept as its
+// child.
+template <class Form, class... Arguments>
+Form& KeptChild(QObject* owner, Arguments&&... arguments) {
+    auto* form = owner->findChild<Form*>(QString(), Qt::FindDirectChildrenOnly);
+    return form != nullptr ? *form : *new Form(std::forward<Arguments>(arguments)...);
+}
 
 // Shows a kept modeless dialog (again) and brings it to the front.
 void ShowModeless(QWidget* dialog);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 #include "common/error.h"
 #include "common/number_parse.h"
@@ -25,7 +26,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/form_tools.h"
 #include "ui/help.h"
-#include "ui/run_job.h"
+#include "ui/run_controller.h"
 #include "ui/table_preview.h"
 
 namespace brenvale {
@@ -145,7 +146,6 @@ TProbabilisticForm::TProbabilisticForm(TBrenvaleMain& main) : QDialog(&main), ma
     SetHelpKeyword(this, "HTML/montecarlo.html");
     InstallHelpKey(this, [this](const QString& keyword) { main_.ShowHelpPage(keyword, this); });
     // The main window closes only once a run has stopped.
-    main_.installEventFilter(this);
 }
 
 void TProbabilisticForm::ReadInputs(std::vector<MonteCarloInput>& inputs) {
@@ -168,7 +168,8 @@ void TProbabilisticForm::ReadInputs(std::vector<MonteCarloInput>& inputs) {
 // The samples go on worker threads (the calling one among them) while the dialog and the
 // window stay responsive.
 void TProbabilisticForm::RunButtonClick() {
-    if (running_) {
+    if (main_.Jobs().Busy()) {
+        main_.ShowErrorOver(this, QString::fromStdString(BusyMessage("Monte Carlo run")));
         return;
     }
     MonteCarloRequest request;
@@ -197,38 +198,55 @@ void TProbabilisticForm::RunButtonClick() {
         return;
     }
     request.Jobs = DefaultSweepJobs();
-    std::string csv = MonteCarloCsvHeader(request.Inputs, request.Scour) + '\n';
-    request.Finished = [&](long long sample, const SweepRow& row) {
-        csv += MonteCarloCsvLine(sample, row, request.Scour) + '\n';
+    // What the worker threads share with the dialog, kept alive by the job.
+    struct TMonteCarlo {
+        MonteCarloRequest Request;
+        std::string Csv;
+        std::atomic<long long> Done = 0;
+        MonteCarloResult Result;
+        std::string Error;
     };
-    std::atomic<long long> done = 0;
-    request.Progress = [&](long long runsDone, long long) { done = runsDone; };
+    auto run = std::make_shared<TMonteCarlo>();
+    run->Request = std::move(request);
+    run->Csv = MonteCarloCsvHeader(run->Request.Inputs, run->Request.Scour) + '\n';
+    run->Request.Finished = [run = run.get()](long long sample, const SweepRow& row) {
+        run->Csv += MonteCarloCsvLine(sample, row, run->Request.Scour) + '\n';
+    };
+    run->Request.Progress = [run = run.get()](long long runsDone, long long) {
+        run->Done = runsDone;
+    };
     cancelFlag_ = false;
-    request.Cancel = &cancelFlag_;
-
+    run->Request.Cancel = &cancelFlag_;
+    auto shared = std::make_shared<Project>(std::move(project));
+    TLongJob job{"Monte Carlo run",
+                 [run, shared] {
+                     try {
+                         run->Result = RunMonteCarlo(*shared, run->Request);
+                     } catch (const std::exception& e) {
+                         run->Error = e.what();
+                     }
+                 },
+                 [this] { cancelFlag_ = true; },
+                 [this, run] { progress_->setValue(static_cast<int>(run->Done)); },
+                 [this, run] { RunDone(run->Result, run->Error, run->Csv); }};
+    try {
+        main_.Jobs().Start(std::move(job));
+    } catch (const std::exception& e) {
+        main_.ShowErrorOver(this, QString::fromStdString(e.what()));
+        return;
+    }
     running_ = true;
     run_->setEnabled(false);
     cancel_->setEnabled(true);
-    progress_->setMaximum(static_cast<int>(request.Samples));
+    progress_->setMaximum(static_cast<int>(run->Request.Samples));
     progress_->setValue(0);
-    MonteCarloResult result;
-    std::string failure;
-    RunWhileResponsive(
-        [&] {
-            try {
-                result = RunMonteCarlo(project, request);
-            } catch (const std::exception& e) {
-                failure = e.what();
-            }
-        },
-        [&] { progress_->setValue(static_cast<int>(done)); }, 100);
+}
+
+void TProbabilisticForm::RunDone(const MonteCarloResult& result, const std::string& failure,
+                                 std::string& csv) {
     running_ = false;
     run_->setEnabled(true);
     cancel_->setEnabled(false);
-    if (closeMainAfterRun_) {
-        QTimer::singleShot(0, &main_, &QWidget::close);
-        return;
-    }
     if (!failure.empty()) {
         main_.ShowErrorOver(this, QString::fromStdString(failure));
         return;
@@ -240,7 +258,9 @@ void TProbabilisticForm::RunButtonClick() {
 }
 
 void TProbabilisticForm::CancelButtonClick() {
-    cancelFlag_ = true;
+    if (running_) {
+        main_.Jobs().Cancel();
+    }
 }
 
 void TProbabilisticForm::ShowResult() {
@@ -365,19 +385,8 @@ void TProbabilisticForm::resizeEvent(QResizeEvent* event) {
 
 // A run going on stops before the dialog hides.
 void TProbabilisticForm::closeEvent(QCloseEvent* event) {
-    cancelFlag_ = true;
+    CancelButtonClick();
     QDialog::closeEvent(event);
-}
-
-// The main window asked to close during a run: the run stops first, then the window closes.
-bool TProbabilisticForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &main_ && event->type() == QEvent::Close && running_) {
-        closeMainAfterRun_ = true;
-        cancelFlag_ = true;
-        event->ignore();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace brenvale

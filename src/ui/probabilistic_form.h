@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "run/distribution.h"
+#include "run/monte_carlo.h"
 #include "run/monte_carlo_summary.h"
 
 class QCheckBox;
@@ -40,11 +41,12 @@ class TProbabilisticForm : public QDialog {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The ticked inputs, read as the command line reads NAME=DIST; raises what is wrong.
     void ReadInputs(std::vector<MonteCarloInput>& inputs);
+    // The run's end, on the window's thread: its samples shown, or its failure.
+    void RunDone(const MonteCarloResult& result, const std::string& failure, std::string& csv);
     void ShowDensity();
     void ShowResult();
     void ShowPlots();
@@ -66,7 +68,6 @@ class TProbabilisticForm : public QDialog {
 
     std::atomic<bool> cancelFlag_ = false;
     bool running_ = false;
-    bool closeMainAfterRun_ = false;
     std::string csv_;
     MonteCarloTable samples_;
 };

@@ -1,26 +1,8 @@
 #include "ui/run_job.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <exception>
-#include <thread>
 
 namespace brenvale {
-
-void RunWhileResponsive(const std::function<void()>& work, const std::function<void()>& tick,
-                        int tickMilliseconds) {
-    QEventLoop loop;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, &loop, tick);
-    ticks.start(tickMilliseconds);
-    std::thread worker([&] {
-        work();
-        // Queued: the loop quits from its own thread, even when work ends before it runs.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    loop.exec();
-    worker.join();
-}
 
 TRunJob::TRunJob(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info)
     : inputs_(inputs), data_(data), info_(info) {}

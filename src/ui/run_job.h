@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -10,12 +9,6 @@
 #include "run/run_command.h"
 
 namespace brenvale {
-
-// Runs work on a worker thread while the calling (window's) thread goes on with its events,
-// calling tick every tickMilliseconds meanwhile; returns once work has ended. Work must not
-// throw.
-void RunWhileResponsive(const std::function<void()>& work, const std::function<void()>& tick,
-                        int tickMilliseconds);
 
 // A run of the main window made on a worker thread (Work), so the window stays responsive: the
 // report's lines gathered for the window to take in batches, the rows kept for the result CSV

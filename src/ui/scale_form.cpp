@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <exception>
 
@@ -62,16 +61,9 @@ void TScaleForm::BitBtn2Click() {
     reject();
 }
 
-TScaleForm& SharedScaleForm(TDialogs& dialogs, const QString& errorTitle, QWidget* caller) {
-    static QPointer<TScaleForm> form;
-    if (!form) {
-        QWidget* top = caller;
-        while (top && top->parentWidget()) {
-            top = top->parentWidget();
-        }
-        form = new TScaleForm(dialogs, errorTitle, top);
-    }
-    return *form;
+TScaleForm& WindowScaleForm(TDialogs& dialogs, const QString& errorTitle, QWidget* caller) {
+    QWidget* window = caller->window();
+    return KeptChild<TScaleForm>(window, dialogs, errorTitle, window);
 }
 
 }  // namespace brenvale

@@ -36,8 +36,8 @@ class TScaleForm : public QDialog {
     double vertical_ = 1;
 };
 
-// The shared instance, created on first use as a child of the program's main window (the
-// top-level ancestor of the caller), so it lives as long as that window.
-TScaleForm& SharedScaleForm(TDialogs& dialogs, const QString& errorTitle, QWidget* caller);
+// The dialog of the caller's window, created on first use as its child: it opens over that
+// window, which stays in front after it.
+TScaleForm& WindowScaleForm(TDialogs& dialogs, const QString& errorTitle, QWidget* caller);
 
 }  // namespace brenvale

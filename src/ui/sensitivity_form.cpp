@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <memory>
 
 #include "common/number_parse.h"
 #include "common/safe_file.h"
@@ -18,7 +19,7 @@
 #include "ui/brenvale_main.h"
 #include "ui/form_tools.h"
 #include "ui/help.h"
-#include "ui/run_job.h"
+#include "ui/run_controller.h"
 #include "ui/table_preview.h"
 
 namespace brenvale {
@@ -119,10 +120,11 @@ bool TSensitivityForm::ReadInput(SweepInput& input) {
     return true;
 }
 
-// The sweep goes on worker threads (the calling one among them) while the dialog and the
-// window stay responsive.
+// The sweep goes on worker threads through the window's run controller while the dialog and the
+// window stay responsive; the window's run and the sweep never go at once.
 void TSensitivityForm::RunButtonClick() {
-    if (running_) {
+    if (main_.Jobs().Busy()) {
+        main_.ShowErrorOver(this, QString::fromStdString(BusyMessage("sweep")));
         return;
     }
     SweepInput input;
@@ -130,48 +132,64 @@ void TSensitivityForm::RunButtonClick() {
         return;
     }
     const bool scour = scourBox_->isChecked();
-    Project project;
+    auto project = std::make_shared<Project>();
     // The window's inputs as they stand; a variation the sweep cannot make is refused first.
     if (!main_.ComputeForDialog(this, [&](Project& window) {
             SweepCombinations({input}, scour);
-            project = window;
+            *project = window;
         })) {
         return;
     }
-    SweepRequest request;
-    request.Inputs = {input};
-    request.Scour = scour;
-    request.Jobs = DefaultSweepJobs();
-    std::atomic<long long> done = 0;
-    std::atomic<long long> total = 0;
-    request.Progress = [&](long long runsDone, long long runsTotal) {
-        done = runsDone;
-        total = runsTotal;
+    // What the worker threads share with the dialog, kept alive by the job.
+    struct TSweep {
+        SweepRequest Request;
+        std::atomic<long long> Done = 0;
+        std::atomic<long long> Total = 0;
+        SweepResult Result;
+        std::string Error;
+    };
+    auto sweep = std::make_shared<TSweep>();
+    sweep->Request.Inputs = {input};
+    sweep->Request.Scour = scour;
+    sweep->Request.Jobs = DefaultSweepJobs();
+    sweep->Request.Progress = [sweep = sweep.get()](long long runsDone, long long runsTotal) {
+        sweep->Done = runsDone;
+        sweep->Total = runsTotal;
     };
     cancelFlag_ = false;
-    request.Cancel = &cancelFlag_;
-
+    sweep->Request.Cancel = &cancelFlag_;
+    TLongJob job{
+        "sweep",
+        [sweep, project] {
+            try {
+                sweep->Result = RunSweep(*project, sweep->Request);
+            } catch (const std::exception& e) {
+                sweep->Error = e.what();
+            }
+        },
+        [this] { cancelFlag_ = true; },
+        [this, sweep] {
+            if (sweep->Total > 0) {
+                progress_->setMaximum(static_cast<int>(sweep->Total));
+                progress_->setValue(static_cast<int>(sweep->Done));
+            }
+        },
+        [this, sweep, input, scour] { SweepDone(sweep->Result, sweep->Error, input, scour); }};
+    try {
+        main_.Jobs().Start(std::move(job));
+    } catch (const std::exception& e) {
+        main_.ShowErrorOver(this, QString::fromStdString(e.what()));
+        return;
+    }
     running_ = true;
     run_->setEnabled(false);
     cancel_->setEnabled(true);
+    progress_->setFormat("%p%");
     progress_->setValue(0);
-    SweepResult result;
-    std::string error;
-    RunWhileResponsive(
-        [&] {
-            try {
-                result = RunSweep(project, request);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
-        },
-        [&] {
-            if (total > 0) {
-                progress_->setMaximum(static_cast<int>(total));
-                progress_->setValue(static_cast<int>(done));
-            }
-        },
-        100);
+}
+
+void TSensitivityForm::SweepDone(SweepResult& result, const std::string& error,
+                                 const SweepInput& input, bool scour) {
     running_ = false;
     run_->setEnabled(true);
     cancel_->setEnabled(false);
@@ -180,7 +198,14 @@ void TSensitivityForm::RunButtonClick() {
         main_.ShowErrorOver(this, QString::fromStdString(error));
         return;
     }
-    progress_->setValue(progress_->maximum());
+    // A cancelled sweep says how far it went; a finished one is whole.
+    const long long total = static_cast<long long>(SweepCombinations({input}, scour).size());
+    if (result.Cancelled) {
+        progress_->setFormat(
+            QString("Cancelled after %1 of %2 runs").arg(result.Rows.size()).arg(total));
+    } else {
+        progress_->setValue(progress_->maximum());
+    }
     input_ = input;
     scour_ = scour;
     result_ = std::move(result);
@@ -188,7 +213,9 @@ void TSensitivityForm::RunButtonClick() {
 }
 
 void TSensitivityForm::CancelButtonClick() {
-    cancelFlag_ = true;
+    if (running_) {
+        main_.Jobs().Cancel();
+    }
 }
 
 void TSensitivityForm::ShowResult() {
@@ -261,7 +288,7 @@ void TSensitivityForm::resizeEvent(QResizeEvent* event) {
 
 // A sweep going on stops before the dialog hides.
 void TSensitivityForm::closeEvent(QCloseEvent* event) {
-    cancelFlag_ = true;
+    CancelButtonClick();
     QDialog::closeEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <atomic>
+#include <string>
 #include <vector>
 
 #include "run/sweep.h"
@@ -45,6 +46,9 @@ class TSensitivityForm : public QDialog {
   private:
     // The input to vary as typed; the error box names what is wrong.
     bool ReadInput(SweepInput& input);
+    // The end of a sweep: its result shown, or its error.
+    void SweepDone(SweepResult& result, const std::string& error, const SweepInput& input,
+                   bool scour);
     void ShowResult();
     void ShowPlot();
 

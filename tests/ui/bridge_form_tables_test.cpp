@@ -219,13 +219,31 @@ TEST_F(BridgeTablesTest, ImportsTheOnlyBridgeWithoutAskingAndWritesNothingBeside
     EXPECT_EQ(FormGrid("StringGrid2")->Model().CellText(0, 2), "112.00");
     EXPECT_EQ(Form().findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
     EXPECT_EQ(Form().BridgeFileName(), "NONAME");
-    EXPECT_EQ(Form().windowTitle(), "Bridge/Roadway Data");
+    EXPECT_EQ(Form().windowTitle(), "NONAME");
     EXPECT_EQ(QDir(Path("model")).entryList(QDir::Files | QDir::Hidden), before);
 
     // The imported data are not saved yet: New asks.
     dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};
     FormAction("New1")->trigger();
     EXPECT_EQ(dialogs_.Questions.size(), 1u);
+}
+
+// An import makes an unnamed bridge, as New does: Save asks for a name and never writes the
+// imported bridge over the file that was open before.
+TEST_F(BridgeTablesTest, AnImportedBridgeIsSavedUnderANewName) {
+    const QString tidal = CopyExampleBrf("tidal.brf");
+    const std::string original = ReadText("tidal.brf");
+    OpenBrf(tidal);
+    Import(Fixtures + "one/ONE.prj");
+    ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+    EXPECT_EQ(Form().BridgeFileName(), "NONAME");
+    EXPECT_EQ(Form().windowTitle(), "NONAME");
+    dialogs_.SaveNames.push_back(Path("imported"));
+    FormAction("Save1")->trigger();
+    ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+    EXPECT_EQ(ReadText("tidal.brf"), original);
+    EXPECT_EQ(Form().BridgeFileName(), Path("imported.brf"));
+    EXPECT_NE(ReadText("imported.brf"), original);
 }
 
 TEST_F(BridgeTablesTest, SeveralBridgesArePickedInTheStationDialog) {

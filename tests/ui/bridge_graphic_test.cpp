@@ -82,6 +82,25 @@ TEST_F(BridgeGraphicTest, GraphicViewDrawsTheCrossingExaggerated) {
     EXPECT_TRUE(status.contains("  Elevation: -4.0")) << status.toStdString();
 }
 
+// The scale dialog belongs to the window that asked for it: it opens over it, and that window
+// stays in front after it.
+TEST_F(BridgeGraphicTest, TheScaleDialogBelongsToTheBridgeWindow) {
+    TypeProject(test::ExampleProject("oyster-creek"));
+    QWidget* parent = nullptr;
+    dialogs_.ModalScripts.push_back([&](QDialog& dialog) {
+        parent = dialog.parentWidget();
+        EnterScales("10", "2")(dialog);
+    });
+    FormAction("GraphicView1")->trigger();
+    EXPECT_EQ(parent, &Form());
+    dialogs_.ModalScripts.push_back([&](QDialog& dialog) {
+        parent = dialog.parentWidget();
+        dialog.findChild<QPushButton*>("BitBtn2")->click();
+    });
+    Action("idalBasinRatingCurve1")->trigger();
+    EXPECT_EQ(parent, &Window());
+}
+
 TEST_F(BridgeGraphicTest, ScaleDialogRefusesBadScalesAndCancelKeepsTheDrawing) {
     dialogs_.ModalScripts.push_back(EnterScales("10", "2"));
     FormAction("GraphicView1")->trigger();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtTest/QTest>
 
 #include "project/collect_inputs.h"
 #include "support/sample_inputs.h"
@@ -108,6 +109,27 @@ TEST_F(CalculatorFormTest, AreaCalculatorMessagesLeaveTheFields) {
         EXPECT_EQ(LastError(), c.message);
     }
     EXPECT_EQ(dialogs_.Messages.size(), 3u);
+}
+
+// Above the table's last row the last area is used, and the dialog says so; typing a new input
+// after a result clears that result, so Compute needs no Clear first.
+TEST_F(CalculatorFormTest, AreaCalculatorSaysWhenTheTableEndsAndTypingReplacesTheResult) {
+    Action("BridgeOpeningArea1")->trigger();
+    auto* note = Window().findChild<TAreaForm*>()->findChild<QLabel*>("NoteLabel");
+    EXPECT_EQ(Area("BridgeOpeningArea1", "7", "").second.trimmed(), "380.00");
+    EXPECT_TRUE(note->text().contains("the table's last area is used"))
+        << note->text().toStdString();
+    EXPECT_EQ(Area("BridgeOpeningArea1", "5", "").second.trimmed(), "340.00");
+    EXPECT_EQ(note->text(), "");
+
+    // The area just computed goes when an elevation is typed; Compute then gives its area.
+    AreaField("ELEd")->selectAll();
+    QTest::keyClicks(AreaField("ELEd"), "2");
+    EXPECT_EQ(AreaField("AreaEd")->text(), "");
+    dialogs_.Messages.clear();
+    Click<TAreaForm>("Button1");
+    EXPECT_TRUE(dialogs_.ErrorTexts().empty());
+    EXPECT_FALSE(AreaField("AreaEd")->text().isEmpty());
 }
 
 TEST_F(CalculatorFormTest, EveryCalculatorCollectsTheWindowFirst) {

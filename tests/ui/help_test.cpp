@@ -82,6 +82,7 @@ TEST_F(HelpTest, F1OpensThePageOfTheFocusedField) {
 }
 
 TEST_F(HelpTest, F1InTheHydrographDialogOpensItsFieldsPages) {
+    Button("RadioButton4")->click();  // the generator fills the given hydrograph
     Button("Button5")->click();
     auto* form = Window().findChild<TTR20Form*>();
     const char* names[] = {"DAEd", "RainEd", "RCNEd", "TcEd", "dtEd", "BaseQEd"};

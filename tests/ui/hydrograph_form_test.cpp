@@ -18,6 +18,7 @@ class HydrographFormTest : public WindowTest {
   protected:
     TTR20Form* Form() {
         if (Window().findChild<TTR20Form*>() == nullptr) {
+            Button("RadioButton4")->click();  // the generator fills the given hydrograph
             Button("Button5")->click();
         }
         auto* form = Window().findChild<TTR20Form*>();
@@ -43,6 +44,7 @@ class HydrographFormTest : public WindowTest {
 };
 
 TEST_F(HydrographFormTest, OpensOnceWithBlankFieldsAndPiedmont) {
+    Button("RadioButton4")->click();  // the generator fills the given hydrograph
     Button("Button5")->click();
     TTR20Form* form = Form();
     EXPECT_TRUE(form->isVisible());
@@ -63,6 +65,7 @@ TEST_F(HydrographFormTest, OpensOnceWithBlankFieldsAndPiedmont) {
     FormField("DAEd")->setText("3");
     form->findChild<QAbstractButton*>("Button2")->click();
     EXPECT_FALSE(form->isVisible());
+    Button("RadioButton4")->click();  // the generator fills the given hydrograph
     Button("Button5")->click();
     EXPECT_EQ(Window().findChildren<TTR20Form*>().size(), 1);
     EXPECT_TRUE(form->isVisible());
@@ -85,7 +88,7 @@ TEST_F(HydrographFormTest, GenerateFillsTheHydrographGrid) {
     EXPECT_EQ(Cell(400, 1), "");
     EXPECT_EQ(Grid("StringGrid3")->Model().rowCount(), 1000);
     // Generate neither chooses the hydrograph option nor leaves the dialog.
-    EXPECT_TRUE(Button("RadioButton3")->isChecked());
+    EXPECT_TRUE(Button("RadioButton4")->isChecked());
     EXPECT_TRUE(Form()->isVisible());
 }
 

@@ -140,21 +140,6 @@ TEST_F(WindowFilesTest, OpeningAShorterProjectLeavesOnlyItsRows) {
     EXPECT_EQ(Field("CwEd")->text(), "");
 }
 
-TEST_F(WindowFilesTest, AFailedReadKeepsWhatWasReadButNotTheFileName) {
-    WriteText("bad.brv",
-              "Bad rows\r\n1\r\n0\r\n10\r\n0.5\r\n\r\n2\r\n1\r\n24\r\n0\r\n100\r\n2.6 0.8\r\n"
-              ",,false,Empty,2\r\n1\r\n0 2 0 0\r\n0 10\r\nx 20\r\n");
-    Open(Path("bad.brv"));
-    ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
-    EXPECT_EQ(dialogs_.ErrorTexts()[0], "Can not assign a double from x ");
-    EXPECT_EQ(Field("ProjectEd")->text(), "Bad rows");
-    EXPECT_EQ(Grid("StringGrid1")->Model().CellText(0, 2), "10");
-    EXPECT_EQ(Window().ProjectFileName(), "NONAME");
-    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:NONAME");
-    EXPECT_TRUE(Window().RecentFiles().Files().isEmpty());
-    EXPECT_TRUE(Window().close());  // nothing the user typed
-}
-
 TEST_F(WindowFilesTest, CommandLineProjectOpensAsFileOpen) {
     CopyExample("oyster-creek.brv", "crossing.brv");
     Window().OpenProjectCommand(Path("crossing"));

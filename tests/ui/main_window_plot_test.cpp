@@ -1,13 +1,17 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <cmath>
 
 #include "common/safe_file.h"
+#include "graphics/plots.h"
 #include "graphics/qt/gpanel.h"
 #include "graphics/view_state.h"
 #include "window_fixture.h"
@@ -85,7 +89,7 @@ TEST_F(WindowPlotTest, ResultPlotsNeedAReportAndExportEveryFormat) {
                                     "Can not find the Headwater/tailwater data"}));
     EXPECT_TRUE(Panel().Drawing().Empty());
 
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     dialogs_.ModalScripts.push_back(EnterScales("10", "1000"));
     Action("Hydrograph1")->trigger();
     EXPECT_EQ(Count(okPolyline), 3);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <cstdio>
 
 #include "engine/report_writer.h"
@@ -98,7 +99,7 @@ TEST_F(WindowPrintTest, PreviewIsPortraitAfterRoutingAndLandscapeAfterScour) {
     EXPECT_LT(Preview().Pages()[0]->Width, Preview().Pages()[0]->Height);
 
     OpenExample();
-    Window().Run1ClickClick();
+    TriggerAndFinish("Run1Click");
     Action("Print1")->trigger();
     const int routingPages = PageBreaks() + 1;
     ASSERT_GT(routingPages, 2);
@@ -111,7 +112,7 @@ TEST_F(WindowPrintTest, PreviewIsPortraitAfterRoutingAndLandscapeAfterScour) {
     EXPECT_LT(Preview().Pages()[0]->Width, Preview().Pages()[0]->Height);
 
     Preview().SetCurrentPage(3);
-    Window().Run2ClickClick();
+    TriggerAndFinish("Run2Click");
     Action("Print1")->trigger();
     EXPECT_EQ(Preview().PageCount(), PageBreaks() + 1);
     EXPECT_NE(Preview().PageCount(), routingPages);
@@ -122,11 +123,14 @@ TEST_F(WindowPrintTest, PreviewIsPortraitAfterRoutingAndLandscapeAfterScour) {
 
 TEST_F(WindowPrintTest, ExportReportWritesThePreviewsPagesWithoutShowingIt) {
     OpenExample();
-    Window().Run2ClickClick();
+    TriggerAndFinish("Run2Click");
     dialogs_.SaveNames = {"", Path("report.pdf")};
     Action("ExportReportPdf1")->trigger();  // cancelled
     Action("ExportReportPdf1")->trigger();
     EXPECT_EQ(dialogs_.LastFilter, "PDF document (*.pdf)");
+    // The status bar says what was written where.
+    EXPECT_EQ(Window().statusBar()->currentMessage(),
+              "Report written as PDF to " + Path("report.pdf"));
     const std::string info = Shell("/usr/bin/pdfinfo " + Path("report.pdf").toStdString());
     EXPECT_EQ(PagesOf(info), PageBreaks() + 1) << info;
     EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;
@@ -186,7 +190,7 @@ TEST_F(WindowPrintTest, PrinterSetupProposesTheScaleAgain) {
 
 TEST_F(WindowPrintTest, CancelledOrFailedPlotKeepsThePreviewsPages) {
     OpenExample();
-    Window().Run1ClickClick();
+    TriggerAndFinish("Run1Click");
     Action("Print1")->trigger();
     const int pages = Preview().PageCount();
     dialogs_.ModalScripts.push_back(EnterScales("100000", "1"));

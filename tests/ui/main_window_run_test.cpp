@@ -51,7 +51,7 @@ TEST_F(WindowRunTest, ATypedProjectReportsAsTheCommandLineDoes) {
         SCOPED_TRACE(std::string(c.example) + (c.scour ? " scour" : ""));
         Restart();
         TypeProject(test::ExampleProject(c.example));
-        Action(c.scour ? "Run2Click" : "Run1Click")->trigger();
+        TriggerAndFinish(c.scour ? "Run2Click" : "Run1Click");
         ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
         const QStringList lines = OutputLines();
         EXPECT_EQ(WithoutTimeStamp(lines), CliReport(c.example, c.scour));
@@ -68,7 +68,7 @@ TEST_F(WindowRunTest, BlankCoefficientsReceiveTheirDefaults) {
     TypeInto("CdEd", "");
     TypeInto("CwEd", "2");
     TypeInto("CwEd", "");
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     EXPECT_TRUE(dialogs_.Messages.empty());
     EXPECT_EQ(Field("CdEd")->text(), "0.8");
     EXPECT_EQ(Field("CwEd")->text(), "1.44");
@@ -80,13 +80,13 @@ TEST_F(WindowRunTest, BlankCoefficientsReceiveTheirDefaults) {
 TEST_F(WindowRunTest, AFailedRunShowsTheDefaultsCollectionReached) {
     TypeProject(test::ExampleProject("mill-inlet-metric"));
     Grid("StringGrid1")->Model().SetCellText(1, 2, "");
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     EXPECT_EQ(dialogs_.ErrorTexts().back(), "Input Error: Drainage basin area data");
     EXPECT_EQ(Field("CwEd")->text(), "1.44");
 
     TypeInto("CwEd", "");
     TypeInto("TidePEd", "x");
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     EXPECT_EQ(dialogs_.ErrorTexts().back(), "Input Error: Tide period");
     EXPECT_EQ(Field("CwEd")->text(), "");
 }
@@ -94,17 +94,17 @@ TEST_F(WindowRunTest, AFailedRunShowsTheDefaultsCollectionReached) {
 TEST_F(WindowRunTest, TheOrganisationComesFromTheSettings) {
     WriteText("brenvale.INI", "[Brenvale_Report]\nOrganisation=Harbour Works\n");
     TypeProject(test::ExampleProject("mill-inlet-metric"));
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     EXPECT_TRUE(OutputLines()[1].contains("Harbour Works"));
 }
 
 TEST_F(WindowRunTest, ARunThatCannotStartLeavesThePageAsItWas) {
     TypeProject(test::ExampleProject("mill-inlet-metric"));
-    Action("Run2Click")->trigger();
+    TriggerAndFinish("Run2Click");
     const QString report = Output()->toPlainText();
     Pages()->setCurrentIndex(1);
     Button("RadioButton4")->click();  // a hydrograph, but the grid is empty
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
     EXPECT_EQ(dialogs_.ErrorTexts()[0], "Need to input hydrpgraph for run given hydrograph option");
     EXPECT_EQ(dialogs_.Messages[0].Title, "brenvale");
@@ -115,7 +115,7 @@ TEST_F(WindowRunTest, ARunThatCannotStartLeavesThePageAsItWas) {
     dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};  // not saved
     Action("New1")->trigger();
     dialogs_.Messages.clear();
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
     EXPECT_EQ(dialogs_.ErrorTexts()[0], "Input Error: Starting time");
 }
@@ -124,7 +124,7 @@ TEST_F(WindowRunTest, AFailedRunKeepsTheLinesWrittenSoFar) {
     TypeProject(test::ExampleProject("mill-inlet-metric"));
     Button("chkBridgeVc")->click();
     TypeInto("txtVcSoil", "abc");
-    Action("Run2Click")->trigger();
+    TriggerAndFinish("Run2Click");
     ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
     EXPECT_TRUE(dialogs_.ErrorTexts()[0].contains("abc"));
     EXPECT_TRUE(OutputLines()[0].startsWith("*****"));

@@ -42,6 +42,7 @@ class ProbabilisticFormTest : public WindowTest {
         form->findChild<QLineEdit*>("SamplesEd")->setText(samples);
         form->findChild<QLineEdit*>("SeedEd")->setText(seed);
         form->findChild<QAbstractButton*>("RunButton")->click();
+        FinishJobs();
     }
 };
 

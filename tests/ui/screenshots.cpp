@@ -37,7 +37,7 @@ TEST_F(ScreenshotTest, DISABLED_SaveEveryTab) {
     Window().resize(1000, 720);
     Window().show();
     Window().OpenProjectCommand(QString(BRENVALE_SOURCE_DIR) + "/examples/oyster-creek.brv");
-    Window().Run2ClickClick();
+    TriggerAndFinish("Run2Click");
     auto* pages = Window().findChild<QTabWidget*>("PageControl1");
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
@@ -62,6 +62,7 @@ TEST_F(ScreenshotTest, DISABLED_SaveEveryDialog) {
         form->findChild<QAbstractButton*>(name)->click();
     };
 
+    Button("RadioButton4")->click();  // the generator fills the given hydrograph
     Button("Button5")->click();
     auto* tr20 = Window().findChild<TTR20Form*>();
     const char* names[] = {"DAEd", "RainEd", "RCNEd", "TcEd", "dtEd", "BaseQEd"};
@@ -112,7 +113,7 @@ TEST_F(ScreenshotTest, DISABLED_SaveThePreview) {
     Window().resize(1000, 720);
     Window().show();
     Window().OpenProjectCommand(QString(BRENVALE_SOURCE_DIR) + "/examples/oyster-creek.brv");
-    Window().Run2ClickClick();
+    TriggerAndFinish("Run2Click");
     Action("Print1")->trigger();
     TPreviewForm& preview = Window().PreviewForm();
     QApplication::processEvents();
@@ -221,7 +222,7 @@ TEST_F(ScreenshotTest, DISABLED_SaveThePlots) {
     Window().resize(1100, 760);
     Window().show();
     TypeProject(test::ExampleProject("oyster-creek"));
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     const struct {
         const char* action;
         const char* file;
@@ -249,7 +250,7 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheScreenAsOpened) {
     };
     Window().show();
     Window().OpenProjectCommand(QString(BRENVALE_SOURCE_DIR) + "/examples/oyster-creek.brv");
-    Window().Run1ClickClick();
+    TriggerAndFinish("Run1Click");
     auto* pages = Window().findChild<QTabWidget*>("PageControl1");
     for (int i = 0; i < pages->count() - 1; ++i) {
         pages->setCurrentIndex(i);
@@ -263,7 +264,7 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheScreenAsOpened) {
         shoot(QString("screen-bridge%1").arg(i));
     }
     Form().hide();
-    Window().Run2ClickClick();
+    TriggerAndFinish("Run2Click");
     pages->setCurrentIndex(5);
     shoot("screen-scour-output");
     Action("Sensitivity1")->trigger();
@@ -274,10 +275,11 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheScreenAsOpened) {
     sensitivity->findChild<QLineEdit*>("ToEd")->setText("0.9");
     sensitivity->findChild<QLineEdit*>("StepEd")->setText("0.05");
     sensitivity->findChild<QAbstractButton*>("RunButton")->click();
+    FinishJobs();
     shoot("screen-sensitivity");
     sensitivity->hide();
     Grid("StringGrid1")->Model().SetCellText(4, 1, "-9");
-    Window().Run1ClickClick();
+    TriggerAndFinish("Run1Click");
     shoot("screen-failed-run");
     pages->setCurrentIndex(5);
     shoot("screen-not-current");

@@ -2,10 +2,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTableWidget>
 
 #include "run/sweep.h"
+#include "ui/run_controller.h"
 #include "ui/sensitivity_form.h"
 #include "ui/table_preview.h"
 #include "window_fixture.h"
@@ -22,7 +26,7 @@ class SensitivityFormTest : public WindowTest {
         return form;
     }
     void Vary(TSensitivityForm* form, const char* name, const char* from, const char* to,
-              const char* step, bool scour = false) {
+              const char* step, bool scour = false, bool wait = true) {
         auto* inputs = form->findChild<QComboBox*>("InputBox");
         inputs->setCurrentIndex(inputs->findData(name));
         form->findChild<QLineEdit*>("FromEd")->setText(from);
@@ -30,6 +34,9 @@ class SensitivityFormTest : public WindowTest {
         form->findChild<QLineEdit*>("StepEd")->setText(step);
         form->findChild<QCheckBox*>("ScourBox")->setChecked(scour);
         form->findChild<QAbstractButton*>("RunButton")->click();
+        if (wait) {
+            FinishJobs();
+        }
     }
 };
 
@@ -83,6 +90,55 @@ TEST_F(SensitivityFormTest, ASweepItCannotMakeIsRefusedOverTheDialog) {
         EXPECT_EQ(dialogs_.ErrorTexts()[0], c.message);
     }
     EXPECT_TRUE(form->Result().Rows.empty());
+}
+
+// One run or sweep at a time: the other is refused with a message, and closing the window
+// during either stops it first.
+TEST_F(SensitivityFormTest, ARunAndASweepNeverGoAtOnce) {
+    Window().show();
+    TypeProject(test::ExampleProject("oyster-creek"));
+    TSensitivityForm* form = Form();
+    Vary(form, "cd", "0.5", "0.9", "0.0001", false, false);  // 4,001 runs
+    ASSERT_TRUE(Window().Jobs().Busy());
+    Action("Run1Click")->trigger();
+    EXPECT_EQ(dialogs_.ErrorTexts(),
+              std::vector<QString>{QString::fromStdString(BusyMessage("run"))});
+    form->findChild<QAbstractButton*>("CancelButton")->click();
+    FinishJobs();
+    EXPECT_FALSE(Window().Jobs().Busy());
+    // A cancelled sweep says how many of its runs were made.
+    const QString progress = form->findChild<QProgressBar*>("SweepProgress")->text();
+    EXPECT_EQ(progress, QString("Cancelled after %1 of 4001 runs").arg(form->Result().Rows.size()));
+
+    Field("TStepEd")->setText("0.0002");  // 240,000 rows
+    dialogs_.Messages.clear();
+    Action("Run1Click")->trigger();
+    ASSERT_TRUE(Window().Jobs().Busy());
+    form->findChild<QAbstractButton*>("RunButton")->click();
+    EXPECT_EQ(dialogs_.ErrorTexts(),
+              std::vector<QString>{QString::fromStdString(BusyMessage("sweep"))});
+
+    // Closing stops the run, then closes as it always does.
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};
+    Window().close();
+    FinishJobs();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(Output()->toPlainText().contains("Time stamp"));
+}
+
+TEST_F(SensitivityFormTest, ClosingTheWindowDuringASweepStopsIt) {
+    Window().show();
+    TypeProject(test::ExampleProject("oyster-creek"));
+    TSensitivityForm* form = Form();
+    Vary(form, "cd", "0.5", "0.9", "0.0001", false, false);
+    ASSERT_TRUE(Window().Jobs().Busy());
+    dialogs_.SaveChoices = {TDialogs::SaveChoice::Discard};
+    Window().close();
+    FinishJobs();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(form->Result().Rows.size() < 4001u);
 }
 
 }  // namespace

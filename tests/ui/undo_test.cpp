@@ -80,6 +80,23 @@ TEST_F(UndoTest, EachTableChangeIsOneStepBackAndForth) {
     EXPECT_EQ(Cell("StringGrid1", 3, 2), "3000");
 }
 
+// Ctrl+Y and Ctrl+Shift+Z both redo, from the grid that has the focus.
+TEST_F(UndoTest, BothRedoKeysRedo) {
+    ShowActive();
+    TDataGrid* basin = Grid("StringGrid1");
+    Pages()->setCurrentWidget(Pages()->findChild<QWidget*>("TabSheet3"));
+    basin->setCurrentIndex(basin->Model().index(0, 1));
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+        basin->Paste("7\t700\n");
+        Undo();
+        ASSERT_EQ(Cell("StringGrid1", 0, 1), "");
+        basin->setFocus();
+        QTest::keyClick(basin, keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(Cell("StringGrid1", 0, 1), "7") << keys.toCombined();
+        basin->Paste("\t\n");
+    }
+}
+
 TEST_F(UndoTest, DeleteRowAndCutComeBackWhole) {
     ShowActive();
     TDataGrid* roadway = Grid("StringGrid4");
@@ -102,6 +119,7 @@ TEST_F(UndoTest, DeleteRowAndCutComeBackWhole) {
 }
 
 TEST_F(UndoTest, AGeneratedHydrographIsTakenBackInOneStepAndNewForgetsTheHistory) {
+    Button("RadioButton4")->click();  // the generator fills the given hydrograph
     Button("Button5")->click();
     auto* form = Window().findChild<QWidget*>("TR20Form");
     ASSERT_NE(form, nullptr);

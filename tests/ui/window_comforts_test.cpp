@@ -23,7 +23,7 @@ class WindowComfortsTest : public BridgeFormTest {
   protected:
     QString CurrentPage() { return Pages()->currentWidget()->objectName(); }
     QLabel* StaleBar() { return Window().findChild<QLabel*>("ReportNotCurrent"); }
-    void Run() { Action("Run1Click")->trigger(); }
+    void Run() { TriggerAndFinish("Run1Click"); }
 };
 
 TEST_F(WindowComfortsTest, AFailedRunShowsTheInputItNames) {
@@ -101,11 +101,12 @@ TEST_F(WindowComfortsTest, TheFlowOptionDisablesTheInputItDoesNotUse) {
     EXPECT_FALSE(Grid("StringGrid3")->isEnabled());
     EXPECT_FALSE(Button("Button6")->isEnabled());
     EXPECT_FALSE(Button("Button7")->isEnabled());
-    EXPECT_TRUE(Button("Button5")->isEnabled());
+    EXPECT_FALSE(Button("Button5")->isEnabled());
     Button("RadioButton4")->click();
     EXPECT_FALSE(Field("QEd")->isEnabled());
     EXPECT_TRUE(Grid("StringGrid3")->isEnabled());
     EXPECT_TRUE(Button("Button6")->isEnabled());
+    EXPECT_TRUE(Button("Button5")->isEnabled());
     TypeProject(test::ExampleProject("mill-inlet-metric"));  // constant discharge
     EXPECT_TRUE(Field("QEd")->isEnabled());
     EXPECT_FALSE(Grid("StringGrid3")->isEnabled());

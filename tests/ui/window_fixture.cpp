@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "project/project_file.h"
 #include "ui/data_grid.h"
 #include "ui/main_fields.h"
+#include "ui/run_controller.h"
 
 namespace brenvale {
 
@@ -68,6 +70,20 @@ QTabWidget* WindowTest::Pages() {
     auto* pages = Window().findChild<QTabWidget*>("PageControl1");
     EXPECT_NE(pages, nullptr);
     return pages;
+}
+
+void WindowTest::FinishJobs() {
+    TRunController& jobs = Window().Jobs();
+    if (jobs.Busy()) {
+        QEventLoop loop;
+        QObject::connect(&jobs, &TRunController::Ended, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void WindowTest::TriggerAndFinish(const char* name) {
+    Action(name)->trigger();
+    FinishJobs();
 }
 
 void WindowTest::ShowActive() {

@@ -48,6 +48,10 @@ class WindowTest : public ::testing::Test {
     QAbstractButton* Button(const char* name);
     QAction* Action(const char* name);
     QPlainTextEdit* Output();
+    // Waits until the run or sweep going on has ended.
+    void FinishJobs();
+    // Triggers the action and waits for the run or sweep it started.
+    void TriggerAndFinish(const char* name);
     // The window's tabs.
     QTabWidget* Pages();
     // The window shown and active, as the keyboard and the focus need it.

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -50,11 +52,13 @@ TEST_F(WindowRunsTest, TheResultCsvHoldsTheReportsRowsUnrounded) {
     TypeProject(test::ExampleProject("oyster-creek"));
     EXPECT_FALSE(Action("ExportResultsCsv1")->isEnabled());
     for (const bool scour : {false, true}) {
-        Action(scour ? "Run2Click" : "Run1Click")->trigger();
+        TriggerAndFinish(scour ? "Run2Click" : "Run1Click");
         ASSERT_TRUE(Action("ExportResultsCsv1")->isEnabled());
         dialogs_.SaveNames.push_back(Path("results"));
         Action("ExportResultsCsv1")->trigger();
         ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+        EXPECT_EQ(Window().statusBar()->currentMessage(),
+                  "Results written as CSV to " + Path("results.csv"));
         const std::string csv = ReadText("results.csv");
         // A header and one line per report row; each row's time as the report prints it.
         const QStringList lines = QString::fromStdString(csv).split('\n', Qt::SkipEmptyParts);
@@ -84,7 +88,7 @@ TEST_F(WindowRunsTest, TheResultCsvHoldsTheReportsRowsUnrounded) {
 TEST_F(WindowRunsTest, TheRunsMessagesStandUnderTheReportAndCountInTheStatusBar) {
     TypeProject(test::ExampleProject("oyster-creek"));
     // The hydrograph ends before the run; rows unconverged; rows that move the bed.
-    Action("Run2Click")->trigger();
+    TriggerAndFinish("Run2Click");
     ASSERT_TRUE(dialogs_.Messages.empty());
     ASSERT_EQ(Messages()->count(), 3);
     EXPECT_TRUE(
@@ -110,7 +114,7 @@ TEST_F(WindowRunsTest, CancelKeepsTheLinesWrittenAndSaysWhere) {
         progressShown = !Window().findChild<QProgressBar*>("RunProgress")->isHidden();
         Window().findChild<QPushButton*>("RunCancel")->click();
     });
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(Window().findChild<QProgressBar*>("RunProgress")->isHidden());
     ASSERT_EQ(Messages()->count(), 1);
@@ -135,7 +139,7 @@ TEST_F(WindowRunsTest, CancelKeepsTheLinesWrittenAndSaysWhere) {
 
 TEST_F(WindowRunsTest, TheSummaryStripShowsTheMaximaAndLeadsToTheirRows) {
     TypeProject(test::ExampleProject("oyster-creek"));
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     ASSERT_EQ(Strip()->Count(), 5);
     EXPECT_FALSE(Strip()->isHidden());
     // The bridge discharge as the report's summary gives it.
@@ -165,16 +169,16 @@ TEST_F(WindowRunsTest, TheSummaryStripShowsTheMaximaAndLeadsToTheirRows) {
     Restart();
     EXPECT_FALSE(Action("ResultsSummary1")->isChecked());
     TypeProject(test::ExampleProject("oyster-creek"));
-    Action("Run1Click")->trigger();
+    TriggerAndFinish("Run1Click");
     EXPECT_TRUE(Strip()->isHidden());
     Action("ResultsSummary1")->trigger();
     EXPECT_FALSE(Strip()->isHidden());
 
     // Scour runs add the scour and the final invert; a failed run greys the strip.
-    Action("Run2Click")->trigger();
+    TriggerAndFinish("Run2Click");
     EXPECT_EQ(Strip()->Count(), 7);
     Field("TStepEd")->setText("");
-    Action("Run2Click")->trigger();
+    TriggerAndFinish("Run2Click");
     EXPECT_FALSE(Strip()->isEnabled());
 }
 

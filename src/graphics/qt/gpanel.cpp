@@ -56,6 +56,7 @@ TGPanel::~TGPanel() = default;
 
 void TGPanel::ClearDrawing() {
     drawing_ = NewViewDrawing();
+    marker_.reset();
     ResetView(view_);
     drawing_->ResetExtents();
 }
@@ -229,6 +230,17 @@ void TGPanel::paintEvent(QPaintEvent*) {
             painter.drawRect(QRect(start, lastMouse_).normalized());
         }
     }
+    if (marker_) {
+        const QPoint at(WorldToScreenX(view_, marker_->X), WorldToScreenY(view_, marker_->Y));
+        painter.setPen(QPen(Qt::yellow, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(at - QPoint(4, 4), QSize(9, 9)));
+    }
+}
+
+void TGPanel::SetMarker(const std::optional<PlanePoint>& point) {
+    marker_ = point;
+    update();
 }
 
 void TGPanel::resizeEvent(QResizeEvent*) {

@@ -10,8 +10,10 @@
 #include <QPoint>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "geometry/plane_geometry.h"
 #include "graphics/drawing.h"
 #include "graphics/view_state.h"
 
@@ -56,6 +58,11 @@ class TGPanel : public QWidget {
     // world point, layers and their visibility kept, and gives back the original.
     std::unique_ptr<TDrawing> RotateDrawing(double angleDeg, double centreX, double centreY);
 
+    // A small marker over the drawing at the world point (a snapped read-out's); none when
+    // empty. Clearing the drawing removes it; it is never part of the drawing or its exports.
+    void SetMarker(const std::optional<PlanePoint>& point);
+    const std::optional<PlanePoint>& Marker() const { return marker_; }
+
     // Writes the drawing as a DXF file, safely: the file is replaced only by a complete one.
     void SaveToDXF(const std::string& fileName);
 
@@ -98,6 +105,7 @@ class TGPanel : public QWidget {
     bool hasLastMouse_ = false;
     bool middleDrag_ = false;
     QPoint dragFrom_;
+    std::optional<PlanePoint> marker_;
 };
 
 }  // namespace brenvale

@@ -1,0 +1,191 @@
+#include "ui/output_page.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <algorithm>
+
+#include "ui/summary_strip.h"
+
+namespace brenvale {
+
+namespace {
+
+// The run messages the list shows without scrolling.
+constexpr int MessagesShown = 5;
+
+QString JoinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += '\n';
+        }
+        text += lines[i];
+    }
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TOutputPage::TOutputPage(QStatusBar* bar) {
+    setObjectName("TabSheet6");
+    auto* layout = new QVBoxLayout(this);
+    staleBar_ = new QLabel;
+    staleBar_->setObjectName("ReportNotCurrent");
+    staleBar_->setWordWrap(true);
+    staleBar_->setStyleSheet(
+        "QLabel { background: #fff3cd; color: #664d03; border: 1px solid #e0c36c; padding: 4px; }");
+    staleBar_->hide();
+    layout->addWidget(staleBar_);
+    strip_ = new TSummaryStrip;
+    layout->addWidget(strip_);
+    report_ = new QPlainTextEdit;
+    report_->setObjectName("Memo1");
+    report_->setAccessibleName("Output");
+    report_->setReadOnly(true);
+    // Read only, yet the keyboard moves through the report (Ctrl+Home, Ctrl+End, the arrows).
+    report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    report_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font("Courier New");
+    font.setPixelSize(15);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    report_->setFont(font);
+
+    // The run's messages under the report, shown when a run left some.
+    messagesBox_ = new QWidget;
+    auto* messagesLayout = new QVBoxLayout(messagesBox_);
+    messagesLayout->setContentsMargins(0, 0, 0, 0);
+    messagesLayout->addWidget(new QLabel("Run messages"));
+    messages_ = new QListWidget;
+    messages_->setObjectName("RunMessages");
+    connect(messages_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const QVariant time = item->data(Qt::UserRole);
+        if (time.isValid()) {
+            emit MessageClicked(time.toDouble());
+        }
+    });
+    messagesLayout->addWidget(messages_);
+    messagesBox_->hide();
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(report_);
+    split->addWidget(messagesBox_);
+    split->setStretchFactor(0, 4);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
+
+    messageCount_ = new QLabel;
+    messageCount_->setObjectName("RunMessageCount");
+    bar->addPermanentWidget(messageCount_);
+    progress_ = new QProgressBar;
+    progress_->setObjectName("RunProgress");
+    progress_->setMaximumWidth(200);
+    progress_->hide();
+    bar->addPermanentWidget(progress_);
+    cancel_ = new QPushButton("Cancel");
+    cancel_->setObjectName("RunCancel");
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, &TOutputPage::CancelClicked);
+    bar->addPermanentWidget(cancel_);
+}
+
+std::vector<std::string> TOutputPage::ReportLines() const {
+    std::vector<std::string> lines;
+    for (const QString& line : report_->toPlainText().split('\n')) {
+        lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+void TOutputPage::ClearReport() {
+    report_->clear();
+}
+
+void TOutputPage::AppendLines(const std::vector<std::string>& lines) {
+    if (!lines.empty()) {
+        report_->appendPlainText(JoinedLines(lines));
+    }
+}
+
+void TOutputPage::ShowReportStart() {
+    report_->moveCursor(QTextCursor::Start);
+}
+
+bool TOutputPage::ShowReportLine(long long line) {
+    const QTextBlock block = report_->document()->findBlockByNumber(static_cast<int>(line));
+    if (!block.isValid()) {
+        return false;
+    }
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    report_->setTextCursor(cursor);
+    report_->centerCursor();
+    // The row is read from its time on the left: the selection's end does not scroll it away.
+    report_->horizontalScrollBar()->setValue(0);
+    report_->setFocus();
+    return true;
+}
+
+void TOutputPage::ShowMessages(const std::vector<RunWarning>& warnings, const QString& cancelled) {
+    messages_->clear();
+    for (const RunWarning& warning : warnings) {
+        auto* item = new QListWidgetItem(QString::fromStdString(warning.Text), messages_);
+        item->setData(Qt::UserRole, warning.FirstTime);
+        item->setToolTip("Click to show its first row in the report");
+    }
+    if (!cancelled.isEmpty()) {
+        messages_->addItem(cancelled);
+    }
+    const int count = messages_->count();
+    messagesBox_->setVisible(count > 0);
+    // The list is as high as its messages, up to a few; more scroll.
+    const int shown = std::clamp(count, 1, MessagesShown);
+    const int row = std::max(messages_->sizeHintForRow(0), messages_->fontMetrics().height());
+    messages_->setMaximumHeight(shown * row + 2 * messages_->frameWidth() + 4);
+    messageCount_->setText(count == 0   ? QString()
+                           : count == 1 ? "1 run message"
+                                        : QString::number(count) + " run messages");
+}
+
+void TOutputPage::MarkCurrent(bool current, bool partial) {
+    staleBar_->setText(partial ? "Not current: the last run did not finish. The report "
+                                 "stops where it ended; correct the input or run again."
+                               : "Not current: the last run failed. The report below is "
+                                 "from the previous run.");
+    staleBar_->setVisible(!current);
+    strip_->setEnabled(current);
+    QPalette palette = report_->palette();
+    palette.setColor(QPalette::Text, current ? QGuiApplication::palette().color(QPalette::Text)
+                                             : QGuiApplication::palette().color(QPalette::Disabled,
+                                                                                QPalette::Text));
+    report_->setPalette(palette);
+}
+
+bool TOutputPage::Current() const {
+    return staleBar_->isHidden();
+}
+
+void TOutputPage::ShowProgress(bool shown) {
+    progress_->setVisible(shown);
+    cancel_->setVisible(shown);
+}
+
+void TOutputPage::SetProgress(long long done, long long total) {
+    if (total > 0) {
+        progress_->setMaximum(static_cast<int>(std::min<long long>(total, 1 << 30)));
+        progress_->setValue(static_cast<int>(std::min<long long>(done, 1 << 30)));
+    }
+}
+
+}  // namespace brenvale
