@@ -37,7 +37,7 @@ void PrepareVariant(Project& project, const std::vector<std::string>& names,
             // The value would go unused without the override.
             project.Inputs.OverrideVc = true;
         }
-        if (request.Inputs[i].Name == "slc") {
+        if (names[i] == "slc") {
             // The swept change replaces the project's, typed or from a curve.
             project.Inputs.Tide.SeaLevel = "typed";
         }

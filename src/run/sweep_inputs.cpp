@@ -1,5 +1,6 @@
 #include "run/sweep_inputs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>

@@ -38,7 +38,7 @@ void TBrenvaleMain::BuildToolsAndHelpMenus() {
             [this] { KeptChild<TAreaForm>(this, *this).Open(AreaCalculatorMode::BasinSurface); });
     connect(AddItem(tools, "BridgeOrificeFlow1", "Bridge &Orifice Flow"), &QAction::triggered, this,
             [this] { ShowModeless(&KeptChild<TOrificeForm>(this, *this)); });
-    connect(AddItem(tools, "PierScour1", "&Pier Scour"), &QAction::triggered, this,
+    connect(AddItem(tools, "PierScour1", "Pier S&cour"), &QAction::triggered, this,
             [this] { ShowPierScourForm(*this); });
     connect(AddItem(tools, "ImportBridgeDatafromHECRAS1", "&Generate Bridge/Roadway Data"),
             &QAction::triggered, this, &TBrenvaleMain::ShowBridgeForm);

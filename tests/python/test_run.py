@@ -30,7 +30,7 @@ def test_rows_and_report_equal_the_cli(cli, tmp_path, example, scour):
         line[len("warning: "):] for line in twin.err.splitlines()]
     for warning in result.warnings:
         assert warning["kind"] in {"basin_above_table", "bridge_above_table", "hydrograph_ended",
-                                   "not_converged"}
+                                   "not_converged", "live_bed"}
         assert warning["rows"] > 0 and isinstance(warning["first_time"], float)
 
     # The result's own CSV is the command's, byte for byte.

@@ -49,5 +49,5 @@ def test_import_hecras_equals_the_cli(cli):
         brenvale.import_hecras(several)
     twin = cli("import-hecras", several, "--station", "no")
     assert twin.code == 1
-    with pytest.raises(brenvale.InputError, match="^Input error$"):
+    with pytest.raises(brenvale.InputError, match='^Input error: station= needs a number, not "no"$'):
         brenvale.import_hecras(several, station="no")

@@ -57,7 +57,7 @@ TEST_F(TidePageTest, StationPickerAndSaveKeepTheTideInputs) {
     EXPECT_DOUBLE_EQ(levels.back().first, 30);
 
     dialogs_.SaveNames.push_back(Path("tide.brv"));
-    Window().Saveas1Click();
+    Action("Saveas1")->trigger();
     Project saved;
     NewProject(saved);
     ReadProjectFile(Path("tide.brv").toStdString(), saved);
