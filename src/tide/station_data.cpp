@@ -1,6 +1,8 @@
 #include "tide/station_data.h"
 
+#if BRENVALE_WITH_TCD
 #include <tcd.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +15,7 @@ namespace brenvale {
 
 namespace {
 
+#if BRENVALE_WITH_TCD
 // The constants library keeps one open file in global state: every use goes through this lock.
 std::mutex& DatabaseLock() {
     static std::mutex lock;
@@ -89,6 +92,8 @@ std::vector<StationSummary> ReadReferenceStations() {
     return stations;
 }
 
+#endif
+
 }  // namespace
 
 std::string TideDataFile() {
@@ -109,6 +114,7 @@ std::string TideDataFile() {
         "BRENVALE_TIDE_DATA to a .tcd file)");
 }
 
+#if BRENVALE_WITH_TCD
 const std::vector<StationSummary>& ReferenceStations() {
     static const std::vector<StationSummary> stations = ReadReferenceStations();
     return stations;
@@ -146,5 +152,17 @@ StationConstants ReadStationConstants(const StationSummary& station) {
     }
     return constants;
 }
+
+#else
+
+// A build without the constants library (a cross build) reads no stations.
+const std::vector<StationSummary>& ReferenceStations() {
+    RaiseMessage("This build reads no tide station data: it was built without libtcd");
+}
+
+StationConstants ReadStationConstants(const StationSummary&) {
+    RaiseMessage("This build reads no tide station data: it was built without libtcd");
+}
+#endif
 
 }  // namespace brenvale
