@@ -10,7 +10,7 @@ jobs="${BRENVALE_JOBS:-$(nproc)}"
 
 # The tests that start threads, by suite.
 run_filter='SweepTest.*'
-ui_filter='WindowRunTest.*:WindowRunsTest.*:SensitivityFormTest.*'
+ui_filter='WindowRunTest.*:WindowRunsTest.*:SensitivityFormTest.*:ProbabilisticFormTest.*'
 
 cmake --preset tsan >/dev/null
 cmake --build build-tsan -j"$jobs" --target run_tests ui_tests
