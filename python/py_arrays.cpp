@@ -1,6 +1,8 @@
 #include "py_arrays.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/error.h"
 #include "common/number_format.h"
@@ -26,6 +28,43 @@ py::array FloatRecords(const std::vector<std::string>& names, std::vector<double
     const py::capsule owner(held,
                             [](void* data) { delete static_cast<std::vector<double>*>(data); });
     return py::array(type, {records}, {recordBytes}, held->data(), owner);
+}
+
+py::array StatusRecords(const std::vector<std::string>& names, size_t integers,
+                        const std::vector<double>& values,
+                        const std::vector<std::string>& statuses) {
+    const auto records = static_cast<py::ssize_t>(statuses.size());
+    const auto numbers = static_cast<py::ssize_t>(names.size());
+    py::list fields;
+    for (size_t i = 0; i < names.size(); ++i) {
+        fields.append(py::make_tuple(names[i], i < integers ? "<i8" : "<f8"));
+    }
+    size_t statusLength = 1;
+    py::list statusTexts;
+    for (const std::string& status : statuses) {
+        py::str text(status);
+        statusLength = std::max(statusLength, py::len(text));
+        statusTexts.append(text);
+    }
+    fields.append(py::make_tuple("status", "<U" + std::to_string(statusLength)));
+    const py::module_ numpy = py::module_::import("numpy");
+    py::array table = numpy.attr("empty")(records, numpy.attr("dtype")(fields));
+    const py::array_t<double> matrix({records, numbers}, values.data());
+    for (py::ssize_t j = 0; j < numbers; ++j) {
+        table[py::str(names[static_cast<size_t>(j)])] =
+            matrix[py::make_tuple(py::slice(py::none(), py::none(), py::none()), j)];
+    }
+    table[py::str("status")] = statusTexts;
+    return table;
+}
+
+void AppendSweepResults(const SweepRow& row, bool scour, size_t count,
+                        std::vector<double>& values) {
+    const std::vector<double> results = SweepResultValues(row.Maxima, scour);
+    for (size_t i = 0; i < count; ++i) {
+        values.push_back(row.Ok && i < results.size() ? results[i]
+                                                      : std::numeric_limits<double>::quiet_NaN());
+    }
 }
 
 py::array_t<double> TableArray(const std::vector<GridRow>& rows, const std::string (&messages)[2]) {
@@ -73,7 +112,12 @@ std::vector<GridRow> TableRows(const py::handle& table, int capacity, const std:
 
 std::string InputText(const py::handle& value, const std::string& name) {
     if (py::isinstance<py::str>(value)) {
-        return value.cast<std::string>();
+        std::string text = value.cast<std::string>();
+        if (text.find_first_of("\r\n") != std::string::npos) {
+            // A line end would end the input's line in the project file.
+            throw py::value_error(name + " cannot hold a line end");
+        }
+        return text;
     }
     if (!py::isinstance<py::bool_>(value) &&
         (py::isinstance<py::float_>(value) || py::isinstance<py::int_>(value))) {

@@ -31,9 +31,10 @@ PyObject* ErrorClassOf(const std::string& message) {
         message.find(" is not a valid ") != std::string::npos) {
         return InputErrorClass;
     }
-    if (StartsWithAny(message, {"Cannot open file", "Cannot read file", "Cannot write file",
-                                "Unexpected end of file", "Invalid row counts in the",
-                                "Invalid point count in the"})) {
+    if (StartsWithAny(message,
+                      {"Cannot open file", "Cannot read file", "Cannot write file",
+                       "Unexpected end of file", "Invalid row counts in the",
+                       "Invalid point count in the", "The tide station data file is missing"})) {
         return FileErrorClass;
     }
     return BaseError;

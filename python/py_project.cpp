@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error.h"
@@ -14,6 +15,7 @@
 #include "project/project.h"
 #include "project/project_file.h"
 #include "py_arrays.h"
+#include "py_project_parts.h"
 
 namespace py = pybind11;
 
@@ -48,8 +50,8 @@ const TextInput TextInputs[] = {
     {"vc_soil", &ProjectInputs::VcSoil, InputField::VcSoil},
 };
 
-// A table of the main window and the fields of its two columns. The tide and pier tables join
-// this list as further rows.
+// A table of the main window and the fields of its two columns. The tide table and the piers
+// are defined with the tide page's and the piers' inputs.
 struct TableInput {
     const char* Name;
     const char* Title;  // in the module's own messages
@@ -76,13 +78,29 @@ const TableInput TableInputs[] = {
      {InputField::RoadwayStation, InputField::RoadwayElevation}},
 };
 
-const TextInput& FindTextInput(const std::string& name) {
+const TextInput* FindTextInput(const std::string& name) {
     for (const TextInput& input : TextInputs) {
         if (name == input.Name) {
-            return input;
+            return &input;
         }
     }
-    throw py::key_error("No input named " + name);
+    return nullptr;
+}
+
+// The text of a number input of the main window or the tide page and its run's message.
+std::pair<std::string*, std::string> NumberInput(Project& project, const std::string& name) {
+    if (const TextInput* input = FindTextInput(name)) {
+        if (input->Field != InputField::ProjectTitle) {
+            return {&(project.Inputs.*input->Text), "Input Error: " + InputFieldName(input->Field)};
+        }
+    } else if (const TideTextInput* tide = FindTideTextInput(name)) {
+        if (tide->Field != nullptr) {
+            return {&(project.Inputs.Tide.*tide->Text), std::string("Input Error: ") + tide->Field};
+        }
+    } else {
+        throw py::key_error("No input named " + name);
+    }
+    throw py::key_error("The input " + name + " is not a number");
 }
 
 std::string InputErrorText(InputField field) {
@@ -90,24 +108,21 @@ std::string InputErrorText(InputField field) {
 }
 
 // The input's text as a number, converted as a run converts it.
-double InputNumber(const Project& project, const std::string& name) {
-    const TextInput& input = FindTextInput(name);
-    if (input.Field == InputField::ProjectTitle) {
-        throw py::key_error("The project title is not a number");
-    }
-    const auto value = TryParseDouble(project.Inputs.*input.Text);
+double InputNumber(Project& project, const std::string& name) {
+    const auto [text, message] = NumberInput(project, name);
+    const auto value = TryParseDouble(*text);
     if (!value) {
-        RaiseMessage(InputErrorText(input.Field));
+        RaiseMessage(message);
     }
     return *value;
 }
 
 void SetInputNumber(Project& project, const std::string& name, double value) {
-    const TextInput& input = FindTextInput(name);
-    if (input.Field == InputField::ProjectTitle || !std::isfinite(value)) {
+    const auto input = NumberInput(project, name);
+    if (!std::isfinite(value)) {
         throw py::value_error(name + " takes a finite number");
     }
-    project.Inputs.*input.Text = ShortestNumber(value);
+    *input.first = ShortestNumber(value);
 }
 
 py::array_t<double> GetTable(const Project& project, const TableInput& table) {
@@ -202,6 +217,12 @@ void DefineChoices(py::class_<Project>& cls) {
         [](Project& project, bool on) { project.Inputs.OverrideVc = on; },
         "True when the scour run takes vc_soil as the critical velocity instead of computing it "
         "from d50_size.");
+    cls.def_property(
+        "scour_both_directions",
+        [](const Project& project) { return project.Inputs.ScourBothDirections; },
+        [](Project& project, bool on) { project.Inputs.ScourBothDirections = on; },
+        "True when the scour run lowers the contraction in both flow directions (the flood "
+        "rows too), not only from basin to bay.");
 }
 
 void DefineTables(py::class_<Project>& cls) {
@@ -258,11 +279,13 @@ void RegisterProject(py::module_& module) {
     for (const TextInput& input : TextInputs) {
         names.append(input.Name);
     }
-    cls.attr("INPUT_NAMES") = py::tuple(names);
     py::list tables;
     for (const TableInput& table : TableInputs) {
         tables.append(table.Name);
     }
+    DefineTideInputs(cls, names, tables);
+    DefinePiers(cls);
+    cls.attr("INPUT_NAMES") = py::tuple(names);
     cls.attr("TABLE_NAMES") = py::tuple(tables);
     DefineTextInputs(cls);
     DefineChoices(cls);

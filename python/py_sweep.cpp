@@ -4,7 +4,6 @@
 #include <pybind11/stl.h>
 
 #include <atomic>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,38 +43,18 @@ std::vector<SweepInput> SweepInputs(const py::dict& vary) {
 // The sweep's CSV as a structured array: the inputs' and the results' fields float64 (a failed
 // run's results NaN), then "status" as text.
 py::array SweepArray(const std::vector<SweepInput>& inputs, bool scour, const SweepResult& result) {
-    const std::vector<std::string> names = SweepColumnNames(inputs, scour);
-    const size_t numbers = names.size() - 1;  // all but the status
-    size_t statusLength = 1;
+    std::vector<std::string> names = SweepColumnNames(inputs, scour, result.PierNames);
+    names.pop_back();  // the status
+    const size_t results = names.size() - inputs.size();
+    std::vector<double> values;
+    values.reserve(result.Rows.size() * names.size());
+    std::vector<std::string> statuses;
     for (const SweepRow& row : result.Rows) {
-        statusLength = std::max(statusLength, py::str(row.Status).attr("__len__")().cast<size_t>());
+        values.insert(values.end(), row.Values.begin(), row.Values.end());
+        AppendSweepResults(row, scour, results, values);
+        statuses.push_back(row.Status);
     }
-    py::list fields;
-    for (size_t i = 0; i < numbers; ++i) {
-        fields.append(py::make_tuple(names[i], "<f8"));
-    }
-    fields.append(py::make_tuple("status", "<U" + std::to_string(statusLength)));
-    const py::module_ numpy = py::module_::import("numpy");
-    py::array table = numpy.attr("empty")(result.Rows.size(), numpy.attr("dtype")(fields));
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    std::vector<std::vector<double>> columns(numbers);
-    py::list statuses;
-    for (const SweepRow& row : result.Rows) {
-        std::vector<double> values = row.Values;
-        for (double value : SweepResultValues(row.Maxima, scour)) {
-            values.push_back(row.Ok ? value : nan);
-        }
-        for (size_t i = 0; i < numbers; ++i) {
-            columns[i].push_back(values[i]);
-        }
-        statuses.append(row.Status);
-    }
-    for (size_t i = 0; i < numbers; ++i) {
-        table[py::str(names[i])] =
-            py::array_t<double>(static_cast<py::ssize_t>(columns[i].size()), columns[i].data());
-    }
-    table[py::str("status")] = statuses;
-    return table;
+    return StatusRecords(names, 0, values, statuses);
 }
 
 py::array Sweep(const Project& project, const py::dict& vary, bool scour, std::optional<int> jobs) {
