@@ -91,7 +91,8 @@ void RegisterSweep(py::module_& module) {
                "\"FROM:TO:STEP\"; the first varies slowest. Returns a structured array like the "
                "sweep's CSV: the inputs' values, max_bridge_discharge, max_weir_discharge, "
                "max_bridge_velocity, max_total_outflow, max_basin_elevation, nonconverged_steps "
-               "(and max_scour, final_invert) as float64, NaN for a failed run, and status "
+               "(and max_scour, final_invert, and for each pier type max_pier_scour_NAME and "
+               "max_total_scour_NAME) as float64, NaN for a failed run, and status "
                "(\"ok\" or the run's error). The GIL is released while it runs and Ctrl+C stops "
                "it (KeyboardInterrupt). A bad variation raises InputError.");
 }

@@ -120,3 +120,77 @@ def test_save_collects_as_the_window_does(tmp_path):
     with pytest.raises(brenvale.InputError, match="^Input Error: "):
         project.save(str(tmp_path / "bad.brv"))
     assert not (tmp_path / "bad.brv").exists()
+
+
+def test_tide_inputs_and_piers_reach_the_file_and_the_run(cli, tmp_path):
+    project = brenvale.Project.load(EXAMPLES[0])
+    assert project.tide_table.shape == (0, 2) and len(project.piers) == 0
+    project.use_tide_table = True
+    project.tide_table = [[0, 1.0], [24, 6.5], [60, 1.0]]
+    project.tide_shift = 1.5
+    project.sea_level = "typed"
+    project.set_number("sea_level_value", 0.75)
+    project.piers = [{"name": "P1", "width": 4},
+                     {"name": "Bent_2", "width": 3, "length": 12, "shape": "square",
+                      "angle": 10, "count": 2, "bed": "plane"}]
+    project.scour_both_directions = True
+    path = tmp_path / "tide.brv"
+    project.save(str(path))
+
+    again = brenvale.Project.load(str(path))
+    np.testing.assert_array_equal(again.tide_table, [[0, 1.0], [24, 6.5], [60, 1.0]])
+    assert (again.use_tide_table, again.tide_shift, again.sea_level_value) == (True, "1.5", "0.75")
+    assert again.number("tide_shift") == 1.5 and again.scour_both_directions
+    assert repr(again.piers.tolist()) == repr(project.piers.tolist())  # NaN lengths alike
+    assert list(again.piers["name"]) == ["P1", "Bent_2"]
+    assert np.isnan(again.piers["length"][0]) and again.piers["count"][1] == 2
+    second = tmp_path / "second.brv"
+    again.save(str(second))
+    assert second.read_bytes() == path.read_bytes()
+
+    # The run of the project in memory is the run of its file.
+    stamp = "01/02/2026 03:04:05"
+    twin = cli("run", "--scour", "--timestamp", stamp, str(path))
+    assert twin.code == 0, twin.err
+    report = brenvale.run(project, scour=True, timestamp=stamp).report
+    assert report == twin.out
+    assert "Tide table" in report and "Bent_2" in report
+
+    # A piers' record array goes back in as it came out.
+    piers = again.piers
+    piers["width"][0] = 5
+    again.piers = piers
+    assert again.piers["width"][0] == 5 and np.isnan(again.piers["length"][0])
+
+
+@pytest.mark.parametrize("piers", [
+    [{"name": "P1", "width": -1}],
+    [{"name": "two words", "width": 1}],
+    [{"width": 1}],
+    [{"name": "P1", "width": 1}, {"name": "P1", "width": 2}],
+    [{"name": "P1", "width": 1, "shape": "oval"}],
+    [{"name": "P1", "width": 1, "angle": 95}],
+])
+def test_a_pier_that_does_not_collect_is_refused_and_the_piers_kept(piers):
+    project = brenvale.Project.load(EXAMPLES[0])
+    project.piers = [{"name": "Kept", "width": 2}]
+    with pytest.raises(brenvale.InputError, match="^Input Error: pier "):
+        project.piers = piers
+    assert list(project.piers["name"]) == ["Kept"]
+
+
+def test_tide_texts_and_line_ends():
+    project = brenvale.Project.load(EXAMPLES[0])
+    project.tide_station = "9449880"
+    project.tide_start = "2026-07-15T00:00Z"
+    assert (project.tide_station, project.tide_datum) == ("9449880", "MLLW")
+    with pytest.raises(KeyError):
+        project.number("tide_station")
+    project.tide_datum_offset = "abc"
+    with pytest.raises(brenvale.InputError, match="^Input Error: Station datum offset$"):
+        project.number("tide_datum_offset")
+    for name in ["project_title", "tide_station"]:
+        with pytest.raises(ValueError):
+            setattr(project, name, "two\nlines")
+    with pytest.raises(ValueError):
+        project.tide_table = [[0, 1, 2]]

@@ -124,6 +124,16 @@ def test_ctrl_c_stops_a_sweep():
         timer.cancel()
 
 
+def test_ctrl_c_stops_a_monte_carlo_run():
+    project = million_row_project()
+    timer = interrupt_soon()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            brenvale.montecarlo(project, vary={"cd": "uniform:0.5:1"}, samples=8, seed=1, jobs=2)
+    finally:
+        timer.cancel()
+
+
 def test_other_threads_go_on_while_a_run_goes():
     project = million_row_project()
     project.end_time = "2000"

@@ -6,23 +6,32 @@ import brenvale
 from conftest import EXAMPLES, csv_table, same_number
 
 
-@pytest.mark.parametrize("scour, vary, args", [
-    (False, {"cd": (0.6, 1.0, 0.2), "end": "-6:6:6"}, ["--vary", "cd=0.6:1:0.2", "--vary", "end=-6:6:6"]),
-    (True, {"d50": (0.5, 1.5, 0.5)}, ["--scour", "--vary", "d50=0.5:1.5:0.5"]),
+@pytest.mark.parametrize("scour, vary, args, piers", [
+    (False, {"cd": (0.6, 1.0, 0.2), "end": "-6:6:6"}, ["--vary", "cd=0.6:1:0.2", "--vary", "end=-6:6:6"], False),
+    (True, {"d50": (0.5, 1.5, 0.5)}, ["--scour", "--vary", "d50=0.5:1.5:0.5"], False),
+    # The pier types' columns, empty for the runs that fail.
+    (True, {"end": "-6:6:6"}, ["--scour", "--vary", "end=-6:6:6"], True),
 ])
-def test_a_sweep_equals_its_cli_twin(cli, scour, vary, args):
-    twin = cli("sweep", EXAMPLES[0], "--jobs", "2", *args)
+def test_a_sweep_equals_its_cli_twin(cli, tmp_path, scour, vary, args, piers):
+    project = brenvale.Project.load(EXAMPLES[0])
+    path = EXAMPLES[0]
+    if piers:
+        project.piers = [{"name": "P1", "width": 4}, {"name": "P2", "width": 2, "count": 3}]
+        path = str(tmp_path / "piers.brv")
+        project.save(path)
+    twin = cli("sweep", path, "--jobs", "2", *args)
     assert twin.code == 0, twin.err
     header, rows = csv_table(twin.out)
+    assert ("max_pier_scour_P2" in header) == piers
 
-    table = brenvale.sweep(brenvale.Project.load(EXAMPLES[0]), vary=vary, scour=scour, jobs=2)
+    table = brenvale.sweep(project, vary=vary, scour=scour, jobs=2)
     assert list(table.dtype.names) == header
     assert len(table) == len(rows)
     for record, row in zip(table, rows):
         assert record["status"] == row[-1]
         assert all(same_number(float(value), field)
                    for value, field in zip(list(record)[:-1], row[:-1]))
-    if not scour:
+    if "end" in vary:
         # The runs that end before they start fail; the others do not.
         assert {str(s) for s in table["status"]} - {"ok"}
 
