@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "common/error.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
+#include "graphics/qt/drawing_export.h"
 #include "run/monte_carlo.h"
 #include "run/sweep_inputs.h"
 #include "ui/brenvale_main.h"
@@ -38,6 +41,9 @@ namespace {
 enum InputColumn { InputName, InputLaw, InputNumbers, InputBounds };
 
 const char* const LawNames[] = {"normal", "lognormal", "uniform", "triangular"};
+
+const QString PlotFilter =
+    "PNG image (*.png);;SVG picture (*.svg);;PDF document (*.pdf);;dxf files (*.dxf)";
 
 // The most points a plot of the samples draws.
 constexpr size_t PlotPoints = 500;
@@ -129,12 +135,28 @@ TProbabilisticForm::TProbabilisticForm(TBrenvaleMain& main) : QDialog(&main), ma
     saveCsv_ = MakeButton("SaveCsvButton", "Save as &CSV");
     saveCsv_->setEnabled(false);
     connect(saveCsv_, &QPushButton::clicked, this, &TProbabilisticForm::SaveCsvButtonClick);
+    // "Export Plot..." offers the two plots of the chosen maximum.
+    exportPlot_ = MakeButton("ExportPlotButton", "E&xport Plot...");
+    exportPlot_->setEnabled(false);
+    auto* plotMenu = new QMenu(exportPlot_);
+    QAction* exportHistogram = plotMenu->addAction("&Histogram...");
+    exportHistogram->setObjectName("ExportHistogram");
+    connect(exportHistogram, &QAction::triggered, this, [this] { ExportPlot(histogram_); });
+    QAction* exportExceedance = plotMenu->addAction("&Exceedance Curve...");
+    exportExceedance->setObjectName("ExportExceedance");
+    connect(exportExceedance, &QAction::triggered, this, [this] { ExportPlot(exceedance_); });
+    exportPlot_->setMenu(plotMenu);
     QPushButton* close = MakeButton("CloseButton", "Close");
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(saveCsv_);
+    buttons->addWidget(exportPlot_);
     buttons->addWidget(close);
+    // What was written where, as the main window's status bar says it.
+    status_ = new QStatusBar;
+    status_->setObjectName("StatusBar");
+    status_->setSizeGripEnabled(false);
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(inputRow, 2);
@@ -143,6 +165,7 @@ TProbabilisticForm::TProbabilisticForm(TBrenvaleMain& main) : QDialog(&main), ma
     outer->addLayout(plots, 2);
     outer->addWidget(summary_, 1);
     outer->addLayout(buttons);
+    outer->addWidget(status_);
     SetHelpKeyword(this, "HTML/montecarlo.html");
     InstallHelpKey(this, [this](const QString& keyword) { main_.ShowHelpPage(keyword, this); });
     // The main window closes only once a run has stopped.
@@ -282,6 +305,7 @@ void TProbabilisticForm::ShowResult() {
     }
     summary_->resizeColumnsToContents();
     saveCsv_->setEnabled(!samples_.Lines.empty());
+    exportPlot_->setEnabled(!samples_.Lines.empty());
 
     const QString chosen = plotBox_->currentText();
     const QSignalBlocker blocker(plotBox_);
@@ -370,6 +394,24 @@ void TProbabilisticForm::SaveCsvButtonClick() {
     chosen = WithDefaultSuffix(chosen, ".csv");
     try {
         WriteFileSafely(chosen.toStdString(), csv_);
+        status_->showMessage("Samples written as CSV to " + chosen);
+    } catch (const std::exception& e) {
+        main_.ShowErrorOver(this, QString::fromStdString(e.what()));
+    }
+}
+
+void TProbabilisticForm::ExportPlot(const TPreviewPlot* plot) {
+    const TablePreview& preview = plot->Preview();
+    if (samples_.Lines.empty() || !preview.Drawing || preview.Drawing->Empty()) {
+        return;
+    }
+    const QString chosen = main_.AskFileName(this, FileDialogKind::Save, PlotFilter);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    try {
+        ExportDrawing(*preview.Drawing, chosen.toStdString());
+        status_->showMessage("Plot written to " + chosen);
     } catch (const std::exception& e) {
         main_.ShowErrorOver(this, QString::fromStdString(e.what()));
     }

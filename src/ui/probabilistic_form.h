@@ -9,11 +9,13 @@
 #include "run/monte_carlo.h"
 #include "run/monte_carlo_summary.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QStatusBar;
 class QTableWidget;
 
 namespace brenvale {
@@ -24,7 +26,8 @@ class TPreviewPlot;
 // Tools > "Probabilistic...": the project run once per sample of the uncertain inputs, each
 // drawn from the distribution picked in the inputs' table (its density drawn beside it), on
 // every core; for the chosen maximum a histogram and an exceedance curve, the summary table,
-// and the samples saved as CSV. Modeless; the main window keeps it.
+// the samples saved as CSV and either plot exported as the window's plots are. Modeless; the
+// main window keeps it.
 class TProbabilisticForm : public QDialog {
     Q_OBJECT
 
@@ -34,6 +37,8 @@ class TProbabilisticForm : public QDialog {
     void RunButtonClick();
     void CancelButtonClick();
     void SaveCsvButtonClick();
+    // Writes the plot's drawing to a file the user picks (PNG, SVG, PDF or DXF).
+    void ExportPlot(const TPreviewPlot* plot);
 
     const MonteCarloTable& Samples() const { return samples_; }
     bool Running() const { return running_; }
@@ -60,6 +65,8 @@ class TProbabilisticForm : public QDialog {
     QPushButton* run_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* saveCsv_ = nullptr;
+    QPushButton* exportPlot_ = nullptr;
+    QStatusBar* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QComboBox* plotBox_ = nullptr;
     TPreviewPlot* histogram_ = nullptr;

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -92,6 +94,53 @@ TEST_F(ProbabilisticFormTest, ARunItCannotMakeIsRefusedOverTheDialog) {
               (std::vector<QString>{"Nothing to vary", "The SD of cd must be above 0",
                                     "Input Error: Samples", "Input Error: Seed"}));
     EXPECT_TRUE(form->Samples().Lines.empty());
+}
+
+TEST_F(ProbabilisticFormTest, EitherPlotIsExportedAsTheWindowsPlotsAreWithWhereItWent) {
+    TypeProject(test::ExampleProject("oyster-creek"));
+    TProbabilisticForm* form = Form();
+    auto* button = form->findChild<QAbstractButton*>("ExportPlotButton");
+    auto* status = form->findChild<QStatusBar*>("StatusBar");
+    EXPECT_FALSE(button->isEnabled());  // nothing to plot yet
+    Pick(form, "cd", "uniform", "0.6:1", "");
+    Run(form, "20", "3");
+    ASSERT_TRUE(button->isEnabled());
+
+    // Each plot in each format; the DXF holds the plot's own axis titles.
+    const struct {
+        const char* action;
+        const char* title;
+    } plots[] = {{"ExportHistogram", "Samples"}, {"ExportExceedance", "Probability of exceedance"}};
+    for (const auto& plot : plots) {
+        for (const char* format : {"png", "svg", "pdf", "dxf"}) {
+            const QString name = QString(plot.action) + "." + format;
+            dialogs_.SaveNames.push_back(Path(name));
+            form->findChild<QAction*>(plot.action)->trigger();
+            EXPECT_GT(ReadText(name).size(), 1000u) << name.toStdString();
+            EXPECT_EQ(status->currentMessage(), "Plot written to " + Path(name));
+        }
+        const std::string dxf = ReadText(QString(plot.action) + ".dxf");
+        EXPECT_NE(dxf.find(plot.title), std::string::npos) << plot.action;
+        EXPECT_NE(dxf.find("max_basin_elevation"), std::string::npos) << plot.action;
+    }
+    EXPECT_EQ(ReadText("ExportHistogram.png").substr(1, 3), "PNG");
+    EXPECT_EQ(ReadText("ExportExceedance.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(dialogs_.Messages.empty());
+
+    // A name of another kind is refused over the dialog; a cancelled dialog writes nothing.
+    dialogs_.SaveNames = {Path("plot.txt"), ""};
+    form->findChild<QAction*>("ExportHistogram")->trigger();
+    EXPECT_EQ(dialogs_.ErrorTexts(),
+              std::vector<QString>{"Unknown plot file type: " + Path("plot.txt") +
+                                   " (use .png, .svg, .pdf or .dxf)"});
+    form->findChild<QAction*>("ExportHistogram")->trigger();
+    EXPECT_TRUE(dialogs_.SaveNames.empty());
+    EXPECT_FALSE(QFile::exists(Path("plot.txt")));
+    EXPECT_EQ(status->currentMessage(), "Plot written to " + Path("ExportExceedance.dxf"));
+
+    dialogs_.SaveNames.push_back(Path("samples"));
+    form->findChild<QAbstractButton*>("SaveCsvButton")->click();
+    EXPECT_EQ(status->currentMessage(), "Samples written as CSV to " + Path("samples.csv"));
 }
 
 // Not a check: run with --gtest_also_run_disabled_tests and BRENVALE_SHOTS=folder to look at
