@@ -245,7 +245,8 @@ void DefineTables(py::class_<Project>& cls) {
 void RegisterProject(py::module_& module) {
     py::class_<Project> cls(module, "Project",
                             "A project: its inputs as the main window holds them (texts as "
-                            "typed), its four tables as NumPy arrays, and its file.");
+                            "typed), its tables (the four of the main window and the tide "
+                            "table) and its pier types as NumPy arrays, and its file.");
     cls.def(py::init([] {
                 Project project;
                 NewProject(project);
