@@ -115,7 +115,7 @@ std::unique_ptr<TDrawing> BuildPlot(const PlotArguments& plot) {
                                   "The bridge opening table needs at least 2 rows");
         const DrawingScales scales = ScalesFor(plot, RatingCurveBox(curve), project.Data.Units);
         DrawRatingCurve(*drawing, curve, basin ? "Basin Surface Area" : "Bridge Opening Area", "",
-                        scales);
+                        scales, project.Data.Units);
         return drawing;
     }
     ReportWriter report;
@@ -132,7 +132,7 @@ std::unique_ptr<TDrawing> BuildPlot(const PlotArguments& plot) {
         const WaterLevelSeries series = ReadWaterLevelSeries(report.Lines());
         const DrawingScales scales =
             ScalesFor(plot, SeriesBox(series.Tailwater, series.Headwater), project.Data.Units);
-        DrawWaterLevels(*drawing, series, title, scales);
+        DrawWaterLevels(*drawing, series, title, scales, project.Data.Units);
     }
     return drawing;
 }

@@ -34,6 +34,14 @@ int StepDecimals(double step) {
     return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
+// A label that reads as zero is written without its sign: "0", never "-0".
+std::string WithoutNegativeZero(std::string text) {
+    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
 // Fixed notation with the decimals; when the integer part has more than 5 digits, scientific
 // notation with the digits the value needs (5E+06, 1.5E+07), so no two labels read alike.
 std::string FixedLabel(double value, int decimals) {
@@ -50,7 +58,7 @@ std::string FixedLabel(double value, int decimals) {
             c = 'E';
         }
     }
-    return text;
+    return WithoutNegativeZero(text);
 }
 
 // Writes a text at a world position, its top-left corner placed by the caller.
@@ -127,6 +135,17 @@ long TickCount(double length, double tick, bool rounded) {
     return n > MaxTicks ? -1 : static_cast<long>(n);
 }
 
+void Widen(TDrawnBox& box, double minX, double minY, double maxX, double maxY) {
+    box.MinX = std::min(box.MinX, minX);
+    box.MinY = std::min(box.MinY, minY);
+    box.MaxX = std::max(box.MaxX, maxX);
+    box.MaxY = std::max(box.MaxY, maxY);
+}
+
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
 }  // namespace
 
 // ---- THorizAxis
@@ -199,6 +218,29 @@ void THorizAxis::Render(TRenderContext& rc) {
     canvas.Font = savedFont;
 }
 
+// The first and the last label are the outermost; the cells are CellHeightFactor high.
+TDrawnBox THorizAxis::DrawnBox(const TTextMetrics& metrics) const {
+    TDrawnBox box{MinX, MinY, MaxX, MaxY};
+    const long n = TickCount(X2 - X1, Tick, true);
+    const double labelTop = Y1 - TickLength - 0.5 * LabelHeight;
+    for (const long i : {0L, n}) {
+        if (i < 0) {
+            continue;
+        }
+        const double x = X1 + i * Tick;
+        const double w = MeasuredTextLength(metrics, LabelText(x), LabelHeight);
+        Widen(box, x - w / 2, labelTop - CellHeightFactor * LabelHeight, x + w / 2,
+              Y1 + TickLength);
+    }
+    if (!Blank(Title)) {
+        const double w = MeasuredTextLength(metrics, Title, TitleHeight);
+        const double x = (X1 + X2) / 2;
+        const double top = Y1 - TickLength - 4 * LabelHeight;
+        Widen(box, x - w / 2, top - CellHeightFactor * TitleHeight, x + w / 2, top);
+    }
+    return box;
+}
+
 void THorizAxis::WriteDxfEntity(TDxfContext& dc) const {
     WriteAxisLine(dc, *this);
     const long n =
@@ -244,7 +286,8 @@ TVertAxis::TVertAxis(const std::string& title, int side, double x, double y1, do
 }
 
 std::string TVertAxis::LabelText(double y) const {
-    return FormatNumberTrimmed(10, 3, (y / YScale) * LabelFactor + LabelOffset);
+    return WithoutNegativeZero(
+        FormatNumberTrimmed(10, 3, (y / YScale) * LabelFactor + LabelOffset));
 }
 
 std::unique_ptr<TGObject> TVertAxis::TurnedCopy(const TObjectTransform& t) const {
@@ -300,6 +343,37 @@ void TVertAxis::Render(TRenderContext& rc) {
         TextAt(rc, left ? x - TitleHeight : x, (Y1 + Y2) / 2 - w / 2, Title);
     }
     canvas.Font = savedFont;
+}
+
+TDrawnBox TVertAxis::DrawnBox(const TTextMetrics& metrics) const {
+    TDrawnBox box{MinX, MinY, MaxX, MaxY};
+    const bool left = Side < 0;
+    const long n = TickCount(Y2 - Y1, Tick, false);
+    double widest = 0;
+    for (long i = 0; i <= n; ++i) {
+        const double y = Y1 + i * Tick;
+        const double w = MeasuredTextLength(metrics, LabelText(y), LabelHeight);
+        widest = std::max(widest, w);
+        const double top = y + LabelHeight / 2;
+        const double bottom = top - CellHeightFactor * LabelHeight;
+        if (LabelStyle == 1) {
+            const double reach = TickLength + LabelHeight / 2 + w;
+            Widen(box, left ? X1 - reach : X1 - TickLength, bottom,
+                  left ? X1 + TickLength : X1 + reach, top);
+        } else {
+            const double inside = LabelHeight / 2 + w;
+            Widen(box, left ? X1 : X1 - inside, bottom, left ? X1 + inside : X1, top);
+        }
+    }
+    if (!Blank(Title)) {
+        const double w = MeasuredTextLength(metrics, Title, TitleHeight);
+        const double o = LabelStyle == 1 ? widest + TickLength : std::max(widest, TickLength);
+        const double x = left ? X1 - o - TitleHeight / 2 : X1 + o + TitleHeight / 2;
+        const double glyphs = left ? x - TitleHeight : x;
+        const double middle = (Y1 + Y2) / 2;
+        Widen(box, glyphs, middle - w / 2, glyphs + CellHeightFactor * TitleHeight, middle + w / 2);
+    }
+    return box;
 }
 
 void TVertAxis::WriteDxfEntity(TDxfContext& dc) const {

@@ -28,6 +28,8 @@ class THorizAxis : public TLine {
 
     // The label of the drawing position x as drawn.
     std::string LabelText(double x) const;
+    // The line, the ticks (also beyond X2), the labels and the title.
+    TDrawnBox DrawnBox(const TTextMetrics& metrics) const override;
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
                                          double yMax) const override;
@@ -60,6 +62,8 @@ class TVertAxis : public TLine {
 
     // The label of the drawing position y as drawn.
     std::string LabelText(double y) const;
+    // The line, the ticks, the labels and the turned title.
+    TDrawnBox DrawnBox(const TTextMetrics& metrics) const override;
     std::unique_ptr<TGObject> Clone(TDrawing& owner) const override;
     std::unique_ptr<TGObject> ClipToRect(TDrawing& owner, double xMin, double yMin, double xMax,
                                          double yMax) const override;

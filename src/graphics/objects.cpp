@@ -172,6 +172,10 @@ bool TGObject::IsInView(const TViewState& view) const {
 
 void TGObject::GrowExtents(TDrawing&) const {}
 
+TDrawnBox TGObject::DrawnBox(const TTextMetrics&) const {
+    return {MinX, MinY, MaxX, MaxY};
+}
+
 bool TGObject::HitTest(double, double, double) const {
     return false;
 }
@@ -357,6 +361,9 @@ void TPolyLine::Render(TRenderContext& rc) {
     }
     TPenKeeper keeper(rc.Canvas);
     SetObjectPen(*this, rc);
+    if (rc.View.Printing && PaperStyle >= 0) {
+        rc.Canvas.Pen.Style = PaperStyle;
+    }
     TDashWalk walk;
     const bool dashed = NeedsSoftwareDashes(rc.Canvas.Pen);
     if (dashed) {
@@ -465,6 +472,7 @@ std::unique_ptr<TGObject> TPolyLine::TurnedCopy(const TObjectTransform& t) const
     auto copy = std::make_unique<TPolyLine>(Layer, UseLayerColor, UseLayerLinetype, vertices);
     copy->ID = ID;
     copy->Hidden = Hidden;
+    copy->PaperStyle = PaperStyle;
     return copy;
 }
 

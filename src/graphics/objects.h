@@ -79,6 +79,14 @@ TObjectTransform RotationAbout(double angleDeg, double centreX, double centreY);
 // Where the transform takes the point.
 PlanePoint TransformedPoint(const TObjectTransform& t, double x, double y);
 
+// A box in world coordinates.
+struct TDrawnBox {
+    double MinX = 0;
+    double MinY = 0;
+    double MaxX = 0;
+    double MaxY = 0;
+};
+
 class TGObject {
   public:
     virtual ~TGObject() = default;
@@ -105,6 +113,10 @@ class TGObject {
     bool IsInView(const TViewState& view) const;
     // Widens the drawing's extents (only while the layer is visible there).
     virtual void GrowExtents(TDrawing& drawing) const;
+    // The box of all the object draws, its lettering included (the tick labels and titles of
+    // the axes, which their extents leave out), with texts measured by the metrics: what a
+    // fitted view shows whole. Here: the extents.
+    virtual TDrawnBox DrawnBox(const TTextMetrics& metrics) const;
     // True when the point (x, y) lies within the tolerance of the object.
     virtual bool HitTest(double tol, double x, double y) const;
     // Info lines: the kind name with the identifier and the layer, then the object's own.
@@ -200,6 +212,9 @@ class TPolyLine : public TGObject {
   public:
     TPolyLine(int layer, bool useLayerColor, bool useLayerLinetype, TVertList vertices);
     TVertList Vertices;
+    // The pen style on paper (while printing), where every curve is black; below 0 the style
+    // on the screen. It is no part of the DXF entity.
+    int PaperStyle = -1;
     void GrowExtents(TDrawing& drawing) const override;
     bool HitTest(double tol, double x, double y) const override;
     std::vector<std::string> Describe() const override;

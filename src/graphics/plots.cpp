@@ -2,6 +2,7 @@
 
 #include "graphics/plots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -82,9 +83,11 @@ double TimeTick(double xMin, double xMax) {
 void ResultAxes(TDrawing& drawing, const std::string& valueTitle, double xMin, double xMax,
                 double yMin, double yMax, double ty, double h, double ratio,
                 const std::string& title) {
+    const double tick = TimeTick(xMin, xMax);
+    xMax = AxisEnd(xMin, xMax, tick);
     drawing.SetLineStyle(0, 1, PlotLayer, false);
-    drawing.AddHorizAxis("Time (hr)", PlotLayer, xMin, yMin, xMax, TimeTick(xMin, xMax), 0.125 * h,
-                         0.125 * h, 0.2 * h, ratio, 1, 1, 0);
+    drawing.AddHorizAxis("Time (hr)", PlotLayer, xMin, yMin, xMax, tick, 0.125 * h, 0.125 * h,
+                         0.2 * h, ratio, 1, 1, 0);
     for (const auto& [side, x] : {std::pair{-1, xMin}, std::pair{1, xMax}}) {
         drawing.AddVertAxis(valueTitle, side, x, yMin, yMax, ty, 0.125 * h, 0.125 * h, 0.2 * h,
                             ratio, 1, PlotLayer, 1, 0);
@@ -93,7 +96,25 @@ void ResultAxes(TDrawing& drawing, const std::string& valueTitle, double xMin, d
     drawing.AddText(title, PlotLayer, (xMin + xMax) / 2, ratio * yMin - h, 0.2 * h, 0, true);
 }
 
+// The title of a value axis with the unit of the unit system.
+std::string WithUnit(const std::string& title, UnitSystem units, const char* english,
+                     const char* metric) {
+    return title + " (" + (units == UnitSystem::Metric ? metric : english) + ")";
+}
+
 }  // namespace
+
+double LetteringUnit(const DrawingScales& scales, UnitSystem units) {
+    return units == UnitSystem::Metric ? scales.Horizontal / MetresPerFoot : scales.Horizontal;
+}
+
+double AxisEnd(double low, double high, double tick) {
+    if (!(tick > 0)) {
+        return high;
+    }
+    const double last = low + std::nearbyint((high - low) / tick + 0.0001) * tick;
+    return std::max(high, last);
+}
 
 DrawingScales ProposedPlotScales(const PlotBox& box, int viewWidth, int viewHeight,
                                  double pixelsPerInch, UnitSystem units) {
@@ -122,9 +143,9 @@ PlotBox RatingCurveBox(const RatingCurve& curve) {
 
 PlotReadout DrawRatingCurve(TDrawing& drawing, const RatingCurve& curve,
                             const std::string& horizontalTitle, const std::string& readoutLabel,
-                            const DrawingScales& scales) {
+                            const DrawingScales& scales, UnitSystem units) {
     const double ratio = RatioOf(scales);
-    const double h = scales.Horizontal;
+    const double h = LetteringUnit(scales, units);
     const std::vector<double>& a = curve.Area;
     const std::vector<double>& e = curve.Elevation;
     const size_t n = a.size();
@@ -135,14 +156,15 @@ PlotReadout DrawRatingCurve(TDrawing& drawing, const RatingCurve& curve,
     const double xMin = FloorToStep(a[0], dx);
     const double yMin = FloorToStep(e[0], dy);
     const double yMax = CeilToStep(e[n - 1], dy);
+    const double xEnd = AxisEnd(xMin, a[n - 1], dx);
     for (size_t i = 0; i + 1 < n; ++i) {
         drawing.AddLine(PlotLayer, true, a[i], ratio * e[i], a[i + 1], ratio * e[i + 1], true);
     }
     drawing.SetColor(White, PlotLayer);
     drawing.SetLineStyle(0, 1, PlotLayer, false);
-    drawing.AddHorizAxis(horizontalTitle, PlotLayer, xMin, yMin, a[n - 1], dx, 0.2 * h, 0.4 * h,
+    drawing.AddHorizAxis(horizontalTitle, PlotLayer, xMin, yMin, xEnd, dx, 0.2 * h, 0.4 * h,
                          0.4 * h, ratio, 1, 1, 0);
-    for (const auto& [side, x] : {std::pair{-1, xMin}, std::pair{1, a[n - 1]}}) {
+    for (const auto& [side, x] : {std::pair{-1, xMin}, std::pair{1, xEnd}}) {
         drawing.AddVertAxis("ELEVATION", side, x, yMin, yMax, dy, 0.2 * h, 0.4 * h, 0.4 * h, ratio,
                             1, PlotLayer, 1, 0);
     }
@@ -260,7 +282,7 @@ PlotReadout DrawHydrographs(TDrawing& drawing, const HydrographSeries& series,
     }
 
     const double ratio = RatioOf(scales);
-    const double h = scales.Horizontal;
+    const double h = LetteringUnit(scales, data.Units);
     const TVertList stream = ScaledY(series.Stream, ratio);
     const TVertList tidal = ScaledY(series.Tidal, ratio);
     wave = ScaledY(wave, ratio);
@@ -274,7 +296,7 @@ PlotReadout DrawHydrographs(TDrawing& drawing, const HydrographSeries& series,
 
     drawing.SetLineStyle(0, 2, PlotLayer, false);
     drawing.SetColor(Cyan, PlotLayer);
-    drawing.AddPolyline(tidal, PlotLayer, true, true);
+    drawing.AddPolyline(tidal, PlotLayer, true, true).PaperStyle = psDash;
     drawing.SetLineStyle(0, 1, PlotLayer, false);
     LeaderLabel(drawing, tidal, 0.5, 1, 1, 1, "TIDAL HYDROGRAPH", 0.125 * h, h);
 
@@ -285,12 +307,14 @@ PlotReadout DrawHydrographs(TDrawing& drawing, const HydrographSeries& series,
     drawing.SetColor(White, PlotLayer);
     LeaderLabel(drawing, wave, 0.75, 1, -1, 1, "NORMALIZED TIDAL WAVE", 0.125 * h, h);
 
-    ResultAxes(drawing, "DISCHARGE (cfs)", xMin, xMax, yMin, yMax, ty, h, ratio, title);
+    ResultAxes(drawing, WithUnit("DISCHARGE", data.Units, "cfs", "cms"), xMin, xMax, yMin, yMax, ty,
+               h, ratio, title);
     return {"Time: ", "Discharge: "};
 }
 
 PlotReadout DrawWaterLevels(TDrawing& drawing, const WaterLevelSeries& series,
-                            const std::string& title, const DrawingScales& scales) {
+                            const std::string& title, const DrawingScales& scales,
+                            UnitSystem units) {
     const PlotBox box = SeriesBox(series.Tailwater, series.Headwater);
     double xMin, xMax;
     TimeLimits(box, xMin, xMax);
@@ -306,7 +330,7 @@ PlotReadout DrawWaterLevels(TDrawing& drawing, const WaterLevelSeries& series,
     const double yMax = RoundAwayToStep(maxY + ty, ty);
 
     const double ratio = RatioOf(scales);
-    const double h = scales.Horizontal;
+    const double h = LetteringUnit(scales, units);
     const TVertList tailwater = ScaledY(series.Tailwater, ratio);
     const TVertList headwater = ScaledY(series.Headwater, ratio);
 
@@ -317,10 +341,11 @@ PlotReadout DrawWaterLevels(TDrawing& drawing, const WaterLevelSeries& series,
     LeaderLabel(drawing, tailwater, 0.5, 1, -1, 1, "TAILWATER EL", 0.2 * h, h);
 
     drawing.SetColor(Green, PlotLayer);
-    drawing.AddPolyline(headwater, PlotLayer, true, true);
+    drawing.AddPolyline(headwater, PlotLayer, true, true).PaperStyle = psDash;
     LeaderLabel(drawing, headwater, 1.0 / 3, -1, -1, -1, "HEADWATER EL", 0.2 * h, h);
 
-    ResultAxes(drawing, "WATER EL. (ft)", xMin, xMax, yMin, yMax, ty, h, ratio, title);
+    ResultAxes(drawing, WithUnit("WATER EL.", units, "ft", "m"), xMin, xMax, yMin, yMax, ty, h,
+               ratio, title);
     return {"Time: ", "Water EL: "};
 }
 

@@ -28,6 +28,15 @@ struct PlotBox {
 DrawingScales ProposedPlotScales(const PlotBox& box, int viewWidth, int viewHeight,
                                  double pixelsPerInch, UnitSystem units);
 
+// The unit that a plot's lettering, leaders and margins are fractions of: the horizontal scale,
+// divided by 0.3048 in Metric projects, so that the Metric proposal's factor leaves a Metric
+// plot's lettering as high as an English plot's on the same view and paper.
+double LetteringUnit(const DrawingScales& scales, UnitSystem units);
+
+// The end of an axis from low to high with ticks every tick: high, or the last tick when the
+// ticks (counted as the axes count them, to the nearest whole number) run beyond it.
+double AxisEnd(double low, double high, double tick);
+
 // The prefixes of the mouse read-out that a plot sets.
 struct PlotReadout {
     std::string XLabel;
@@ -45,9 +54,10 @@ RatingCurve RatingCurveOf(const TableData& table, const std::string& tooShortMes
 // From the first row's area and elevation to the last row's.
 PlotBox RatingCurveBox(const RatingCurve& curve);
 // Appends the curve, its axes ("ELEVATION" on both sides) and returns the read-out labels.
+// The horizontal axis and the right ELEVATION axis reach the last tick.
 PlotReadout DrawRatingCurve(TDrawing& drawing, const RatingCurve& curve,
                             const std::string& horizontalTitle, const std::string& readoutLabel,
-                            const DrawingScales& scales);
+                            const DrawingScales& scales, UnitSystem units = UnitSystem::English);
 
 // The result rows of a report's table: the lines after the "Output Results" line (skipping
 // that many lines) whose first word looks numeric, up to the second-to-last line. Raises the
@@ -79,10 +89,14 @@ WaterLevelSeries ReadWaterLevelSeries(const std::vector<std::string>& report);
 PlotBox SeriesBox(const TVertList& first, const TVertList& second);
 
 // Append the plots (curves, leader labels, axes and the title) and return the read-out labels.
+// The value axes' titles give the project's units ("(cfs)" or "(cms)", "(ft)" or "(m)"). On
+// paper, where every curve is black, the curves differ by their line style: the first solid, the
+// second dashed, the normalized tidal wave dotted.
 PlotReadout DrawHydrographs(TDrawing& drawing, const HydrographSeries& series,
                             const ProjectData& data, const std::string& title,
                             const DrawingScales& scales);
 PlotReadout DrawWaterLevels(TDrawing& drawing, const WaterLevelSeries& series,
-                            const std::string& title, const DrawingScales& scales);
+                            const std::string& title, const DrawingScales& scales,
+                            UnitSystem units = UnitSystem::English);
 
 }  // namespace brenvale

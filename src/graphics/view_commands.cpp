@@ -48,10 +48,11 @@ WorldBox ObjectsBox(const TDrawing& drawing) {
         if (state || object->Hidden || !drawing.IsLayerVisible(object->Layer)) {
             continue;
         }
-        box.MinX = std::min(box.MinX, object->MinX);
-        box.MinY = std::min(box.MinY, object->MinY);
-        box.MaxX = std::max(box.MaxX, object->MaxX);
-        box.MaxY = std::max(box.MaxY, object->MaxY);
+        const TDrawnBox drawn = object->DrawnBox(drawing.Metrics());
+        box.MinX = std::min(box.MinX, drawn.MinX);
+        box.MinY = std::min(box.MinY, drawn.MinY);
+        box.MaxX = std::max(box.MaxX, drawn.MaxX);
+        box.MaxY = std::max(box.MaxY, drawn.MaxY);
     }
     // The drawing's own widening of lines without width or height.
     box.MaxX = std::max(box.MaxX, drawing.MaxX);

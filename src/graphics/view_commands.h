@@ -27,7 +27,7 @@ struct WorldBox {
 void FitAll(TViewState& view, const TDrawing& drawing);
 // The same for any box.
 void FitBox(TViewState& view, const WorldBox& box);
-// The box of the drawing's visible objects by their own extents, which take in what the
+// The box of the drawing's visible objects by what they draw, lettering included, which the
 // drawing's extents leave out (the labels and titles of the axes): what an exported picture
 // shows whole.
 WorldBox ObjectsBox(const TDrawing& drawing);

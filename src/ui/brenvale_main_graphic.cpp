@@ -118,8 +118,7 @@ void TBrenvaleMain::ShowPlot(const DrawingScales& scales,
     panel.SetVerticalFactor(scales.Horizontal / scales.Vertical);
     const PlotReadout readout = draw(panel.Drawing());
     graphicPage_->SetReadoutLabels(readout.XLabel, readout.YLabel);
-    // The snapping read-out stays off until its row search is checked against the view.
-    graphicPage_->SetReadoutCurves({});
+    graphicPage_->SetReadoutCurves(curves);
     // A result plot of a report marked not current says so, as the report does.
     graphicPage_->SetBanner(!curves.empty() && !outputPage_->Current()
                                 ? "Not current: the last run did not finish or failed. This plot "
@@ -144,7 +143,8 @@ void TBrenvaleMain::PlotRatingCurveOf(const TableData ProjectData::*table,
         }
         ShowPlot(scales,
                  [&](TDrawing& drawing) {
-                     return DrawRatingCurve(drawing, curve, title, readoutLabel, scales);
+                     return DrawRatingCurve(drawing, curve, title, readoutLabel, scales,
+                                            document_.Current().Data.Units);
                  },
                  {});
     });
@@ -162,7 +162,7 @@ void TBrenvaleMain::PlotReport(bool levels) {
             if (AskPlotScales(SeriesBox(series.Tailwater, series.Headwater), scales)) {
                 ShowPlot(scales,
                          [&](TDrawing& drawing) {
-                             return DrawWaterLevels(drawing, series, title, scales);
+                             return DrawWaterLevels(drawing, series, title, scales, data.Units);
                          },
                          {{"TAILWATER EL", series.Tailwater}, {"HEADWATER EL", series.Headwater}});
             }

@@ -10,6 +10,7 @@
 #include "common/number_parse.h"
 #include "common/safe_file.h"
 #include "common/words.h"
+#include "project/project_file.h"
 #include "support/dxf_audit.h"
 #include "support/folder_test.h"
 #include "support/run_cli.h"
@@ -125,6 +126,34 @@ TEST_F(PlotCommandTest, EveryKindInEveryFormat) {
     EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
     EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;  // Letter, landscape
     EXPECT_EQ(test::AuditDxf(Path("scour.DXF")), "ok");
+}
+
+// The levels of a 4,800-row run (the example at a tenth of its step) as an SVG picture: each
+// curve is one path element, so the picture grows by a few bytes a row, not by a line element,
+// a dot and their groups for every row.
+TEST_F(PlotCommandTest, AnSvgPictureHoldsEachCurveAsOnePath) {
+    Project project;
+    ReadProjectFile("examples/oyster-creek.brv", project);
+    project.Inputs.TimeStep = "0.01";
+    WriteProjectFile(Path("long.brv"), project);
+    const CliResult result = Cli({"plot", "levels", Path("long.brv"), "--out", Path("long.svg")});
+    ASSERT_EQ(result.code, 0) << result.err;
+    const std::string svg = ReadWholeFile(Path("long.svg"));
+    int curves = 0;
+    for (size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) {
+        const std::string element = svg.substr(at, svg.find("/>", at) - at);
+        int pieces = 0;
+        for (size_t l = element.find(" L"); l != std::string::npos; l = element.find(" L", l + 1)) {
+            ++pieces;
+        }
+        curves += pieces > 500;
+    }
+    EXPECT_EQ(curves, 2);
+    EXPECT_LT(svg.size(), 200000u);
+    EXPECT_EQ(Shell("/usr/bin/python3 -c \"import sys, xml.dom.minidom as m; "
+                    "d = m.parse(sys.argv[1]); print(d.documentElement.tagName)\" " +
+                    Path("long.svg")),
+              "svg\n");
 }
 
 TEST_F(PlotCommandTest, Failures) {

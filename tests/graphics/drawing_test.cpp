@@ -124,6 +124,11 @@ TEST(DrawingBuildingTest, AxesStoreTheirScaledPositions) {
     EXPECT_EQ(coarse.LabelText(5), "5");
     EXPECT_EQ(coarse.LabelText(-0.0), "0");
     EXPECT_EQ(coarse.LabelText(1.5e7), "1.5E+07");
+    // A position a rounding step below zero reads as zero, without a sign.
+    EXPECT_EQ(coarse.LabelText(-1e-9), "0");
+    EXPECT_EQ(horizontal.LabelText(-1e-9), "0.00");
+    EXPECT_EQ(vertical.LabelText(-1e-12), "0");
+    EXPECT_EQ(vertical.LabelText(-2), "-1");
 }
 
 TEST(CrossingDrawingTest, ProposesScalesFromTheSection) {

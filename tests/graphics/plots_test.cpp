@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "graphics/axes.h"
 #include "graphics/dxf_export.h"
 #include "graphics/plots.h"
 #include "graphics/text.h"
+#include "graphics/view_commands.h"
 #include "support/error_of.h"
+#include "support/recording_canvas.h"
 
 namespace brenvale {
 namespace {
@@ -56,6 +60,23 @@ TEST(RatingCurvePlotTest, TicksLimitsAndTheExaggeration) {
     EXPECT_EQ(vertical[0]->Side, -1);
     EXPECT_DOUBLE_EQ(vertical[1]->X1, 1000);
     EXPECT_EQ(vertical[1]->Title, "ELEVATION");
+}
+
+// The horizontal axis reaches its last tick, which may lie beyond the last area, and the
+// right ELEVATION axis stands there; a last tick below the last area changes nothing.
+TEST(RatingCurvePlotTest, AxesReachTheLastTick) {
+    const struct {
+        double lastArea;
+        double end;
+    } cases[] = {{1560, 1600}, {1000, 1000}, {1030, 1030}};
+    for (const auto& c : cases) {
+        TDrawing drawing;
+        DrawRatingCurve(drawing, Curve({-6, 9}, {0, c.lastArea}), "A", "A: ", {100, 10});
+        const auto horizontal = ObjectsOf<THorizAxis>(drawing, okHorizAxis);
+        EXPECT_DOUBLE_EQ(horizontal.at(0)->Tick, 200) << c.lastArea;
+        EXPECT_DOUBLE_EQ(horizontal.at(0)->X2, c.end) << c.lastArea;
+        EXPECT_DOUBLE_EQ(ObjectsOf<TVertAxis>(drawing, okVertAxis).at(1)->X1, c.end);
+    }
 }
 
 TEST(RatingCurvePlotTest, TopLimitIsTheMultipleAboveTheHighestPoint) {
@@ -278,6 +299,182 @@ TEST(PlotScalesTest, ProposedForTheViewInItsUnits) {
     const DrawingScales flat = ProposedPlotScales({0, 5, 0, 5}, 100, 100, 96, UnitSystem::English);
     EXPECT_DOUBLE_EQ(flat.Horizontal, 1);
     EXPECT_DOUBLE_EQ(flat.Vertical, 1);
+}
+
+// A recording canvas that measures texts as the drawing does.
+class TMeasuringCanvas : public test::TRecordingCanvas {
+  public:
+    int TextWidth(std::string_view text) override {
+        return BuiltinTextMetrics().TextWidth(Font.Name, Font.PixelHeight, text);
+    }
+};
+
+struct DrawnPlot {
+    TMeasuringCanvas Canvas;
+    std::vector<std::string> ValueTitles;
+};
+
+// One of the four plots of the same numbers in a project of the units, at the scales proposed
+// for a 1000 x 700 view at 96 pixels per inch, fitted into that view and drawn.
+DrawnPlot DrawPlot(const std::string& kind, UnitSystem units, TViewState view = {}) {
+    ProjectData data;
+    data.Units = units;
+    data.TidePeriod = 12.4;
+    data.TidePeakTime = 3;
+    HydrographSeries flows;
+    WaterLevelSeries levels;
+    for (int i = 0; i <= 300; ++i) {
+        const double t = 0.1 * i;
+        flows.Stream.AddPoint(t, 240);
+        flows.Tidal.AddPoint(t, 9000 * std::sin(t / 2));
+        levels.Tailwater.AddPoint(t, 6 * std::cos(t / 2) + 1.5);
+        levels.Headwater.AddPoint(t, 5.5 * std::cos(t / 2 - 0.1) + 1.5);
+    }
+    const RatingCurve curve = Curve({-6.2, 0, 7.5, 9}, {0, 620, 1500, 1560});
+    TDrawing drawing;
+    const auto scalesFor = [&](const PlotBox& box) {
+        return ProposedPlotScales(box, 1000, 700, 96, units);
+    };
+    if (kind == "rating") {
+        DrawRatingCurve(drawing, curve, "Bridge Opening Area", "", scalesFor(RatingCurveBox(curve)),
+                        units);
+    } else if (kind == "hydrograph") {
+        DrawHydrographs(drawing, flows, data, "Creek",
+                        scalesFor(SeriesBox(flows.Stream, flows.Tidal)));
+    } else {
+        DrawWaterLevels(drawing, levels, "Creek",
+                        scalesFor(SeriesBox(levels.Tailwater, levels.Headwater)), units);
+    }
+    DrawnPlot plot;
+    SetClientSize(view, 1000, 700);
+    FitBox(view, ObjectsBox(drawing));
+    RedrawAll(drawing, view, plot.Canvas);
+    for (const TVertAxis* axis : ObjectsOf<TVertAxis>(drawing, okVertAxis)) {
+        plot.ValueTitles.push_back(axis->Title);
+    }
+    return plot;
+}
+
+// The Metric proposal's factor 0.3048 leaves the lettering as it is: every text of a Metric
+// plot is as many pixels high as the English plot's of the same numbers on the same view, and
+// the value axes name the project's units.
+TEST(PlotLetteringTest, MetricTextsStandAsHighAsEnglishOnes) {
+    const struct {
+        const char* kind;
+        const char* english;
+        const char* metric;
+    } cases[] = {{"rating", "ELEVATION", "ELEVATION"},
+                 {"hydrograph", "DISCHARGE (cfs)", "DISCHARGE (cms)"},
+                 {"levels", "WATER EL. (ft)", "WATER EL. (m)"}};
+    for (const auto& c : cases) {
+        const DrawnPlot english = DrawPlot(c.kind, UnitSystem::English);
+        const DrawnPlot metric = DrawPlot(c.kind, UnitSystem::Metric);
+        const auto englishTexts = english.Canvas.Of("text");
+        const auto metricTexts = metric.Canvas.Of("text");
+        ASSERT_EQ(metricTexts.size(), englishTexts.size()) << c.kind;
+        for (size_t i = 0; i < englishTexts.size(); ++i) {
+            EXPECT_GE(englishTexts[i].Font.PixelHeight, 6) << c.kind << " " << englishTexts[i].Text;
+            EXPECT_EQ(metricTexts[i].Font.PixelHeight, englishTexts[i].Font.PixelHeight)
+                << c.kind << " " << metricTexts[i].Text;
+        }
+        EXPECT_EQ(english.ValueTitles.at(0), c.english);
+        EXPECT_EQ(metric.ValueTitles.at(1), c.metric);
+    }
+}
+
+// A fitted plot shows all its lettering whole: the top tick labels, the turned titles, the last
+// labels of the time axis (the view is 1000 x 700 pixels).
+TEST(PlotLetteringTest, TheFittedViewHoldsEveryTextWhole) {
+    for (const char* kind : {"rating", "hydrograph", "levels"}) {
+        for (const UnitSystem units : {UnitSystem::English, UnitSystem::Metric}) {
+            const DrawnPlot plot = DrawPlot(kind, units);
+            for (const auto& text : plot.Canvas.Of("text")) {
+                const int width = BuiltinTextMetrics().TextWidth(text.Font.Name,
+                                                                 text.Font.PixelHeight, text.Text);
+                const int height = text.Font.PixelHeight;
+                const bool turned = text.Font.AngleTenths == 900;
+                const int left = text.Points[0].X;
+                const int top = text.Points[0].Y - (turned ? width : 0);
+                const int right = left + (turned ? height : width);
+                const int bottom = text.Points[0].Y + (turned ? 0 : height);
+                EXPECT_TRUE(left >= 0 && top >= 0 && right <= 1000 && bottom <= 700)
+                    << kind << " \"" << text.Text << "\" at " << left << "," << top << " to "
+                    << right << "," << bottom;
+            }
+        }
+    }
+}
+
+// On paper every curve is black, so the curves of a plot differ by their line style: drawn as
+// on the printer (pens six times as wide, wide dashed pens walked in pieces), each curve has a
+// look of its own: whole, long dashes or short dots. The leader labels stay.
+TEST(PlotLetteringTest, OnPaperTheCurvesDifferByTheirLineStyle) {
+    TViewState paper;
+    paper.Printing = true;
+    paper.PrintPenFactor = 6;
+    paper.BackColor = 0xFFFFFF;
+    for (const char* kind : {"hydrograph", "levels"}) {
+        ProjectData data;
+        data.TidePeriod = 12.4;
+        HydrographSeries flows;
+        WaterLevelSeries levels;
+        for (int i = 0; i <= 300; ++i) {
+            const double t = 0.1 * i;
+            flows.Stream.AddPoint(t, 240);
+            flows.Tidal.AddPoint(t, 9000 * std::sin(t / 2));
+            levels.Tailwater.AddPoint(t, 1.3 * std::cos(t / 2));
+            levels.Headwater.AddPoint(t, 1.2 * std::cos(t / 2 - 0.1));
+        }
+        TDrawing drawing;
+        std::string kindName = kind;
+        if (kindName == "hydrograph") {
+            DrawHydrographs(drawing, flows, data, "Creek", {1, 0.001});
+        } else {
+            DrawWaterLevels(drawing, levels, "Creek", {1, 0.1});
+        }
+        SetClientSize(paper, 6000, 4000);
+        FitBox(paper, ObjectsBox(drawing));
+        UpdateVisibleWindow(paper);
+        TMeasuringCanvas canvas;
+        canvas.Pen.Color = 0;
+        TRenderContext rc{drawing, paper, canvas};
+        std::vector<std::string> looks;
+        std::vector<std::string> texts;
+        for (const auto& object : drawing.Objects()) {
+            const size_t first = canvas.Calls.size();
+            object->Draw(rc);
+            if (object->Kind != okPolyline) {
+                continue;
+            }
+            // Whole when each piece starts where the last one ended; else by the longest piece.
+            bool whole = true;
+            double longest = 0;
+            for (size_t i = first; i < canvas.Calls.size(); ++i) {
+                const auto& call = canvas.Calls[i];
+                if (call.Kind != "line") {
+                    continue;
+                }
+                EXPECT_EQ(call.Pen.Color, 0u) << kind;
+                const TPixelPoint a = call.Points[0];
+                const TPixelPoint b = call.Points[1];
+                longest = std::max(longest, std::hypot(b.X - a.X, b.Y - a.Y));
+                if (i >= first + 2 && canvas.Calls[i - 2].Kind == "line") {
+                    const TPixelPoint end = canvas.Calls[i - 2].Points[1];
+                    whole = whole && end.X == a.X && end.Y == a.Y;
+                }
+            }
+            looks.push_back(whole ? "whole" : longest > 30 ? "dashes" : "dots");
+        }
+        for (const auto& call : canvas.Of("text")) {
+            texts.push_back(call.Text);
+        }
+        const std::vector<std::string> expected =
+            kindName == "hydrograph" ? std::vector<std::string>{"whole", "dashes", "dots"}
+                                     : std::vector<std::string>{"whole", "dashes"};
+        EXPECT_EQ(looks, expected) << kind;
+        const std::string label = kindName == "hydrograph" ? "TIDAL HYDROGRAPH" : "HEADWATER EL";
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << kind;
+    }
 }
 
 }  // namespace

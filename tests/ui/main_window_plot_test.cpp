@@ -122,5 +122,59 @@ TEST_F(WindowPlotTest, ResultPlotsNeedAReportAndExportEveryFormat) {
     EXPECT_FALSE(Action("ExportPlot1")->isEnabled());
 }
 
+// Over a row of a result plot's curve the read-out gives that row's time and value with the
+// curve's name and marks the row; away from the curves it reads the plain coordinates. The
+// rows are the report's, near low water, where the two curves lie apart. The window has the
+// size of a small screen; undistorted, the plot fits the view's width, where the rows of the
+// 48-hour run lie two pixels apart.
+TEST_F(WindowPlotTest, ReadOutSnapsToTheRowUnderTheMouse) {
+    Window().resize(1024, 700);
+    ShowActive();
+    TypeProject(test::ExampleProject("oyster-creek"));
+    TriggerAndFinish("Run1Click");
+    dialogs_.ModalScripts.push_back(EnterScales("10", "10"));
+    Action("ailwaterHeadwater1")->trigger();
+    ASSERT_TRUE(dialogs_.ErrorTexts().empty());
+    std::vector<std::string> report;
+    for (const QString& line : OutputLines()) {
+        report.push_back(line.toStdString());
+    }
+    const WaterLevelSeries series = ReadWaterLevelSeries(report);
+    const TViewState& view = Panel().View();
+    const auto rowText = [](const char* curve, const TVertix& row) {
+        return QString("%1  Time: %2  Water EL: %3")
+            .arg(curve)
+            .arg(row.X, 0, 'f', 2)
+            .arg(row.Y, 0, 'f', 2);
+    };
+    const struct {
+        const char* curve;
+        const TVertList& rows;
+        int row;
+    } cases[] = {{"TAILWATER EL", series.Tailwater, 60},
+                 {"HEADWATER EL", series.Headwater, 62},
+                 {"TAILWATER EL", series.Tailwater, 300},
+                 {"HEADWATER EL", series.Headwater, 301}};
+    for (const auto& c : cases) {
+        const TVertix& row = c.rows.GetVertex(c.row);
+        const double y = row.Y * view.VerticalFactor;
+        Panel().MouseMoveTo(WorldToScreenX(view, row.X), WorldToScreenY(view, y));
+        EXPECT_EQ(Window().statusBar()->currentMessage(), rowText(c.curve, row)) << c.row;
+        ASSERT_TRUE(Panel().Marker().has_value());
+        EXPECT_DOUBLE_EQ(Panel().Marker()->X, row.X);
+        EXPECT_DOUBLE_EQ(Panel().Marker()->Y, y);
+    }
+    // Far above both curves: the coordinates, no marker.
+    Panel().MouseMoveTo(WorldToScreenX(view, 24), WorldToScreenY(view, 8.5));
+    EXPECT_TRUE(Window().statusBar()->currentMessage().startsWith("Time: "));
+    EXPECT_FALSE(Panel().Marker().has_value());
+    // A rating curve has no rows to snap to.
+    dialogs_.ModalScripts.push_back(EnterScales("100000", "1"));
+    Action("idalBasinRatingCurve1")->trigger();
+    Panel().MouseMoveTo(WorldToScreenX(view, 0), WorldToScreenY(view, -600000));
+    EXPECT_TRUE(Window().statusBar()->currentMessage().startsWith("Basin Surface Area: "));
+    EXPECT_FALSE(Panel().Marker().has_value());
+}
+
 }  // namespace
 }  // namespace brenvale

@@ -106,6 +106,35 @@ TEST_F(ScreenshotTest, DISABLED_SaveEveryDialog) {
     }
 }
 
+// The four plots of the English and the Metric example at the proposed scales, in a window of
+// 1024 x 700 and of 1920 x 1080, the mouse a third across the view.
+TEST_F(ScreenshotTest, DISABLED_SaveThePlotsInBothUnitsAtTwoSizes) {
+    const QString folder = qEnvironmentVariable("BRENVALE_SHOTS", QDir::tempPath());
+    Window().show();
+    for (const char* example : {"oyster-creek", "mill-inlet-metric"}) {
+        Window().OpenProjectCommand(QString(BRENVALE_SOURCE_DIR) + "/examples/" + example + ".brv");
+        TriggerAndFinish("Run1Click");
+        for (const QSize size : {QSize(1024, 700), QSize(1920, 1080)}) {
+            Window().resize(size);
+            for (const char* plot : {"idalBasinRatingCurve1", "BridgeOpeningRatingCurve1",
+                                     "Hydrograph1", "ailwaterHeadwater1"}) {
+                dialogs_.ModalScripts.push_back(
+                    [](QDialog& dialog) { dialog.findChild<QPushButton*>("BitBtn1")->click(); });
+                Action(plot)->trigger();
+                QApplication::processEvents();
+                TGPanel& panel = Window().GPanel();
+                panel.MouseMoveTo(panel.width() / 3, panel.height() / 2);
+                QApplication::processEvents();
+                Window().grab().save(
+                    folder + QString("/%1-%2-%3.png").arg(example).arg(plot).arg(size.width()));
+            }
+        }
+    }
+    for (const QString& message : dialogs_.ErrorTexts()) {
+        ADD_FAILURE() << message.toStdString();
+    }
+}
+
 // The preview of the scour report (whole page, then 100 % on page 2), the "Plot info" dialog
 // and the plot of the hydrograph in the preview.
 TEST_F(ScreenshotTest, DISABLED_SaveThePreview) {

@@ -14,6 +14,7 @@
 #include "common/error.h"
 #include "common/safe_file.h"
 #include "graphics/dxf_export.h"
+#include "graphics/joining_canvas.h"
 #include "graphics/qt/painter_end.h"
 #include "graphics/qt/qpainter_canvas.h"
 #include "graphics/view_commands.h"
@@ -26,16 +27,21 @@ constexpr int ImageWidth = 1600;
 constexpr int ImageHeight = 1000;
 constexpr int PdfResolution = 600;
 
-// Fits the drawing into an area of the painter's device and draws it.
-void PaintFitted(const TDrawing& drawing, QPainter& painter, int width, int height,
-                 TViewState view) {
+// Fits the drawing into an area of the painter's device and draws it; joined, each curve is
+// one path of the painter (for a vector picture), not a line per segment.
+void PaintFitted(const TDrawing& drawing, QPainter& painter, int width, int height, TViewState view,
+                 bool joined = false) {
     SetClientSize(view, width, height);
     FitBox(view, ObjectsBox(drawing));
     TQPainterCanvas canvas(painter);
+    canvas.PolylinesAsPaths = joined;
+    TJoiningCanvas joining(canvas);
+    TCanvas& target = joined ? static_cast<TCanvas&>(joining) : canvas;
     const TColor ink = view.Printing || view.BackColor == 0xFFFFFF ? 0 : 0xFFFFFF;
-    canvas.Pen.Color = ink;
-    canvas.Font.Color = ink;
-    RedrawAll(drawing, view, canvas);
+    target.Pen.Color = ink;
+    target.Font.Color = ink;
+    RedrawAll(drawing, view, target);
+    joining.Flush();
 }
 
 QByteArray PngBytes(const TDrawing& drawing) {
@@ -62,7 +68,7 @@ QByteArray SvgBytes(const TDrawing& drawing) {
     svg.setTitle("Brenvale plot");
     PaintAndEnd(svg, [&](QPainter& painter) {
         painter.fillRect(QRect(0, 0, ImageWidth, ImageHeight), Qt::black);
-        PaintFitted(drawing, painter, ImageWidth, ImageHeight, TViewState{});
+        PaintFitted(drawing, painter, ImageWidth, ImageHeight, TViewState{}, true);
     });
     return bytes;
 }

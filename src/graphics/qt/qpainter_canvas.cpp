@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QString>
 
@@ -73,7 +74,16 @@ void TQPainterCanvas::Line(int x1, int y1, int x2, int y2) {
 
 void TQPainterCanvas::Polyline(const std::vector<TPixelPoint>& points) {
     ApplyPen();
-    painter_.drawPolyline(ToQPolygon(points));
+    if (!PolylinesAsPaths) {
+        painter_.drawPolyline(ToQPolygon(points));
+        return;
+    }
+    QPainterPath path;
+    path.addPolygon(QPolygonF(ToQPolygon(points)));
+    const QBrush brush = painter_.brush();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
+    painter_.setBrush(brush);
 }
 
 void TQPainterCanvas::Polygon(const std::vector<TPixelPoint>& points) {

@@ -18,6 +18,9 @@ class TQPainterCanvas : public TCanvas {
   public:
     explicit TQPainterCanvas(QPainter& painter);
 
+    // Polylines drawn as painter paths: one path element each in an SVG picture.
+    bool PolylinesAsPaths = false;
+
     void Line(int x1, int y1, int x2, int y2) override;
     void Polyline(const std::vector<TPixelPoint>& points) override;
     void Polygon(const std::vector<TPixelPoint>& points) override;
