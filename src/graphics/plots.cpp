@@ -12,11 +12,10 @@
 #include "engine/run_tables.h"
 #include "geometry/polyline.h"
 #include "graphics/axes.h"
+#include "graphics/plot_parts.h"
 #include "graphics/text.h"
 
 namespace brenvale {
-
-namespace {
 
 constexpr int PlotLayer = 1;
 
@@ -92,8 +91,6 @@ void ResultAxes(TDrawing& drawing, const std::string& valueTitle, double xMin, d
     drawing.SetJustify(hjCenter, vjMiddle, PlotLayer);
     drawing.AddText(title, PlotLayer, (xMin + xMax) / 2, ratio * yMin - h, 0.2 * h, 0, true);
 }
-
-}  // namespace
 
 DrawingScales ProposedPlotScales(const PlotBox& box, int viewWidth, int viewHeight,
                                  double pixelsPerInch, UnitSystem units) {
