@@ -9,11 +9,13 @@
 #include <QStyledItemDelegate>
 #include <exception>
 
-#include "common/text_tools.h"
+#include "common/number_parse.h"
+#include "graphics/bridge_drawing.h"
 #include "graphics/pier_plan.h"
 #include "project/project_file.h"
 #include "ui/data_grid.h"
 #include "ui/form_tools.h"
+#include "ui/help.h"
 #include "ui/table_preview.h"
 
 namespace brenvale {
@@ -109,7 +111,7 @@ TPierPage::TPierPage(TDataGrid* grid, QBoxLayout* buttons, std::function<UnitSys
         if (pier) {
             preview = DrawPierPlan(*pier, units_(), width, height);
         } else {
-            preview.Drawing = std::make_unique<TDrawing>();
+            preview.Drawing = NewViewDrawing();
         }
         preview.Note = note;
         return preview;

@@ -154,6 +154,10 @@ TEST(MonteCarloTest, PierTypesGiveTheirColumnsAndTheirWidthsVary) {
                   std::string::npos);
     }
     EXPECT_NE(rows[0].Maxima.MaxPierScour, rows[1].Maxima.MaxPierScour);
+    // The summary takes the pier columns as the other maxima.
+    const std::string summary = MonteCarloSummaryCsv(ReadMonteCarloCsv("", csv), {});
+    EXPECT_NE(summary.find("\nmax_pier_scour_P1,3,0,"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\nmax_total_scour_P1,3,0,"), std::string::npos) << summary;
 
     request = Request({"pier_width_X=uniform:2:4"}, 3);
     request.Scour = true;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,13 +52,18 @@ class PierPageTest : public WindowTest {
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
     }
-    // Whether replacing the project now asks to save it (the question is cancelled).
-    bool AsksToSave() {
+    // Whether replacing the project now asks to save it: the question is cancelled, and a
+    // project replaced without one is opened again from its file.
+    bool AsksToSave(const char* file) {
         const size_t before = dialogs_.Questions.size();
         dialogs_.SaveChoices = {TDialogs::SaveChoice::Cancel};
         Action("New1")->trigger();
         dialogs_.SaveChoices.clear();
-        return dialogs_.Questions.size() > before;
+        if (dialogs_.Questions.size() > before) {
+            return true;
+        }
+        Window().OpenProjectCommand(Path(file));
+        return false;
     }
 };
 
@@ -69,15 +75,15 @@ TEST_F(PierPageTest, PiersAreEditedUndoneAndSavedWithTheProject) {
     ASSERT_EQ(Page().Piers().size(), 2u);
     EXPECT_EQ(Page().Piers()[1].Bed, "large-dunes");
     EXPECT_TRUE(Page().BothDirections()->isChecked());
-    EXPECT_FALSE(AsksToSave());
+    EXPECT_FALSE(AsksToSave("piers.brv"));
 
     TypeIntoCell(0, 2, "4.5");
-    EXPECT_TRUE(AsksToSave());
+    EXPECT_TRUE(AsksToSave("piers.brv"));
     Action("Undo1")->trigger();
     EXPECT_EQ(Cell(0, 2), "3");
-    EXPECT_FALSE(AsksToSave());
+    EXPECT_FALSE(AsksToSave("piers.brv"));
 
-    // The nose shape is picked from its list, one undo step too.
+    // The nose shape is picked from its list.
     PierGrid().setCurrentIndex(PierGrid().Model().index(0, 4));
     PierGrid().edit(PierGrid().currentIndex());
     auto* shapes = PierGrid().viewport()->findChild<QComboBox*>();
@@ -87,14 +93,13 @@ TEST_F(PierPageTest, PiersAreEditedUndoneAndSavedWithTheProject) {
     shapes->setCurrentText("sharp");
     PierGrid().CommitEdit();
     EXPECT_EQ(Cell(0, 4), "sharp");
-    EXPECT_TRUE(AsksToSave());
+    EXPECT_TRUE(AsksToSave("piers.brv"));
 
     Page().BothDirections()->setChecked(false);
     TypeIntoCell(3, 1, "W3");  // a third type after a blank row
     TypeIntoCell(3, 2, "1.5");
     dialogs_.SaveNames.push_back(Path("saved.brv"));
     Action("Saveas1")->trigger();
-    EXPECT_FALSE(AsksToSave());
     Project saved;
     NewProject(saved);
     ReadProjectFile(Path("saved.brv").toStdString(), saved);
@@ -106,7 +111,10 @@ TEST_F(PierPageTest, PiersAreEditedUndoneAndSavedWithTheProject) {
     EXPECT_FALSE(saved.Inputs.ScourBothDirections);
 
     Action("Undo1")->trigger();  // the third type's width
-    EXPECT_TRUE(AsksToSave());
+    EXPECT_EQ(Cell(3, 2), "");
+    EXPECT_TRUE(AsksToSave("saved.brv"));
+    Action("Redo1")->trigger();
+    EXPECT_FALSE(AsksToSave("saved.brv"));
 }
 
 // A pier type that does not collect stops the scour run with a message naming the type and the
