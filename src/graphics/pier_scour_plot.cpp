@@ -112,14 +112,14 @@ PlotReadout DrawPierScour(TDrawing& drawing, const PierScourSeries& series,
 
     for (size_t i = 0; i < series.Piers.size(); ++i) {
         const PierScourCurves& pier = series.Piers[i];
-        drawing.SetColor(PierColors[i % PierColors.size()], PierPlotLayer);
+        const TColor color = PierColors[i % PierColors.size()];
         const TVertList local = ScaledY(pier.Local, ratio);
         const TVertList total = ScaledY(pier.Total, ratio);
         // Labels spread along the curves so that several pier types keep theirs apart.
         const double along = 0.35 + 0.5 * static_cast<double>(i) / series.Piers.size();
-        drawing.SetLineStyle(psDash, 1, PierPlotLayer, false);
-        drawing.AddPolyline(local, PierPlotLayer, true, true);
+        drawing.SetColor(color, PierPlotLayer);
         drawing.SetLineStyle(psSolid, 1, PierPlotLayer, false);
+        drawing.AddPolyline(local, PierPlotLayer, true, true);
         LeaderLabel(drawing, local, along, 1, -1, 3, pier.Name + " LOCAL", 0.15 * h, h);
         drawing.SetLineStyle(psSolid, 2, PierPlotLayer, false);
         drawing.AddPolyline(total, PierPlotLayer, true, true);
