@@ -202,9 +202,10 @@ int MonteCarloCommand(const std::vector<std::string>& args, std::ostream& out, s
         CheckNotAnInput(parsed.Out, {parsed.Project});
         const Project project = ReadProjectArgument(parsed.Project);
         TLineSink sink(out, parsed.Out);
-        sink.Add(MonteCarloCsvHeader(request.Inputs, request.Scour));
+        const std::vector<std::string> piers = SweepPierNames(project, request.Scour);
+        sink.Add(MonteCarloCsvHeader(request.Inputs, request.Scour, piers));
         request.Finished = [&](long long sample, const SweepRow& row) {
-            sink.Add(MonteCarloCsvLine(sample, row, request.Scour));
+            sink.Add(MonteCarloCsvLine(sample, row, request.Scour, piers));
         };
         result = RunMonteCarlo(project, request);
         sink.Finish();

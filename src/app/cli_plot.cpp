@@ -11,6 +11,7 @@
 #include "common/error.h"
 #include "engine/report_writer.h"
 #include "graphics/bridge_drawing.h"
+#include "graphics/pier_scour_plot.h"
 #include "graphics/plots.h"
 #include "graphics/view_commands.h"
 #include "project/collect_inputs.h"
@@ -46,7 +47,7 @@ struct PlotArguments {
 
 bool KnownKind(const std::string& kind) {
     return kind == "basin-rating" || kind == "bridge-rating" || kind == "hydrograph" ||
-           kind == "levels";
+           kind == "levels" || kind == "pier-scour";
 }
 
 std::string LowerExtension(const std::string& name) {
@@ -118,9 +119,21 @@ std::unique_ptr<TDrawing> BuildPlot(const PlotArguments& plot) {
                         scales, project.Data.Units);
         return drawing;
     }
-    ReportWriter report;
     ReportInfo info;
     info.TimeStamp = "";
+    if (plot.Kind == "pier-scour") {
+        // The scour run's rows, as the window keeps them for its plot.
+        std::vector<ScourStepResult> rows;
+        RunHooks hooks;
+        hooks.ScourRow = [&rows](const ScourStepResult& row) { rows.push_back(row); };
+        RunOutcome outcome;
+        RunCommand(project, true, info, hooks, outcome);
+        const PierScourSeries series = PierScourSeriesOf(rows, project.Data.Piers);
+        const DrawingScales scales = ScalesFor(plot, PierScourBox(series), project.Data.Units);
+        DrawPierScour(*drawing, series, title, project.Data.Units, scales);
+        return drawing;
+    }
+    ReportWriter report;
     RunCommand(project, plot.Scour, info, report);
     if (plot.Kind == "hydrograph") {
         const HydrographSeries series =

@@ -13,11 +13,10 @@
 #include "engine/run_tables.h"
 #include "geometry/polyline.h"
 #include "graphics/axes.h"
+#include "graphics/plot_parts.h"
 #include "graphics/text.h"
 
 namespace brenvale {
-
-namespace {
 
 constexpr int PlotLayer = 1;
 
@@ -97,12 +96,10 @@ void ResultAxes(TDrawing& drawing, const std::string& valueTitle, double xMin, d
 }
 
 // The title of a value axis with the unit of the unit system.
-std::string WithUnit(const std::string& title, UnitSystem units, const char* english,
-                     const char* metric) {
+static std::string WithUnit(const std::string& title, UnitSystem units, const char* english,
+                            const char* metric) {
     return title + " (" + (units == UnitSystem::Metric ? metric : english) + ")";
 }
-
-}  // namespace
 
 double LetteringUnit(const DrawingScales& scales, UnitSystem units) {
     return units == UnitSystem::Metric ? scales.Horizontal / MetresPerFoot : scales.Horizontal;

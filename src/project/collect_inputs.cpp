@@ -5,6 +5,7 @@
 
 #include "common/error.h"
 #include "common/number_parse.h"
+#include "project/project_file.h"
 
 namespace brenvale {
 
@@ -89,6 +90,7 @@ void CollectInputs(ProjectInputs& inputs, ProjectData& data) {
     data.OverrideVc = inputs.OverrideVc;
     data.VcSoilText = inputs.VcSoil;
     data.ScourBothDirections = inputs.ScourBothDirections;
+    data.ScourSection = ScourSectionLines(inputs);
     data.StartTime = Convert(inputs.StartTime, data, InputField::StartTime);
     data.EndTime = Convert(inputs.EndTime, data, InputField::EndTime);
     data.TimeStep = Convert(inputs.TimeStep, data, InputField::TimeStep);

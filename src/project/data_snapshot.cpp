@@ -29,6 +29,7 @@ DataSnapshot TakeSnapshot(const ProjectData& data) {
     snapshot.Units = data.Units;
     snapshot.FlowOption = data.FlowOption;
     snapshot.TideSection = data.TideSection;
+    snapshot.ScourSection = data.ScourSection;
     for (const TableData* table : TablesOf(data)) {
         snapshot.Counts.push_back(table->Count);
         snapshot.Tables.push_back(CountedValues(*table));
@@ -38,7 +39,7 @@ DataSnapshot TakeSnapshot(const ProjectData& data) {
 
 bool DiffersFromSnapshot(const ProjectData& data, const DataSnapshot& snapshot) {
     if (data.Units != snapshot.Units || data.FlowOption != snapshot.FlowOption ||
-        data.TideSection != snapshot.TideSection) {
+        data.TideSection != snapshot.TideSection || data.ScourSection != snapshot.ScourSection) {
         return true;
     }
     const auto tables = TablesOf(data);

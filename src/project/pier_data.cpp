@@ -135,12 +135,13 @@ PierType CollectPier(const PierInputs& inputs) {
         }
         pier.Count = *count;
     }
-    const auto shape = PierShapeOfWord(inputs.Shape);
+    const auto shape = IsBlank(inputs.Shape) ? PierShape::Round : PierShapeOfWord(inputs.Shape);
     if (!shape) {
         Fail(pier.Name, "shape");
     }
     g.Shape = *shape;
-    const auto bed = BedConditionOfWord(inputs.Bed);
+    const auto bed =
+        IsBlank(inputs.Bed) ? BedCondition::ClearWater : BedConditionOfWord(inputs.Bed);
     if (!bed) {
         Fail(pier.Name, "bed condition");
     }

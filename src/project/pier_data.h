@@ -29,7 +29,8 @@ struct PierGeometry {
     BedCondition Bed = BedCondition::ClearWater;
 };
 
-// A pier type of a project as typed: its name names CSV columns and sweep inputs.
+// A pier type of a project as typed: its name names CSV columns and sweep inputs. Blank texts
+// take the defaults below (a blank length the width).
 struct PierInputs {
     std::string Name;
     std::string Width;

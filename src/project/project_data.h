@@ -130,6 +130,8 @@ struct ProjectData {
     std::vector<std::string> TideSection;
     std::vector<PierType> Piers;  // collected for the scour run only
     bool ScourBothDirections = false;
+    // The scour option and the pier types as the file stores them, which the snapshot compares.
+    std::vector<std::string> ScourSection;
     // The field being converted; kept after a failure.
     InputField CurrentField = InputField::ProjectTitle;
 };

@@ -23,6 +23,10 @@ struct PierKey {
 // Name, Width, Length, Shape, Angle, Count, Bed.
 const std::vector<PierKey>& PierKeys();
 
+// The scour option's and the pier types' lines as the file stores them (line ends in a text
+// left as they are), which the snapshot compares.
+std::vector<std::string> ScourSectionLines(const ProjectInputs& inputs);
+
 // Reads a .brv file (with or without the scour line, any line ends, a UTF-8 byte-order mark
 // skipped) into the inputs and the choices, row counts and table values of the data, then
 // takes the snapshot. An error stops the read; whatever was read before it stays. A file that

@@ -220,6 +220,7 @@ void ReadProjectLines(LineReader& reader, Project& project, const std::string& f
     }
     data.TideSection = TideSectionLines(inputs.Tide);
     ReadSections(reader.Rest(), inputs);
+    data.ScourSection = ScourSectionLines(inputs);
     project.Snapshot = TakeSnapshot(data);
 }
 

@@ -90,6 +90,20 @@ const std::vector<PierKey>& PierKeys() {
     return keys;
 }
 
+std::vector<std::string> ScourSectionLines(const ProjectInputs& inputs) {
+    std::vector<std::string> lines;
+    if (inputs.ScourBothDirections) {
+        lines.push_back(std::string(BothDirectionsKey) + "=on");
+    }
+    for (const PierInputs& pier : inputs.Piers) {
+        lines.push_back(std::string("[") + PierSectionName + "]");
+        for (const PierKey& key : PierKeys()) {
+            lines.push_back(std::string(key.name) + "=" + pier.*key.text);
+        }
+    }
+    return lines;
+}
+
 std::string ProjectFileText(const Project& project) {
     const ProjectInputs& inputs = project.Inputs;
     const ProjectData& data = project.Data;

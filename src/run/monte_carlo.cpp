@@ -62,6 +62,7 @@ void CheckMonteCarloRequest(const MonteCarloRequest& request) {
 MonteCarloResult RunMonteCarlo(const Project& project, const MonteCarloRequest& request) {
     CheckMonteCarloRequest(request);
     const std::vector<std::string> names = InputNames(request.Inputs);
+    CheckPierInputs(project, names);
     const std::optional<RunTables> tables = SharedTables(project, names, request.Scour);
     const long long total = ShardSamples(request);
     const long long jobs = std::clamp<long long>(request.Jobs, 1, std::max(1LL, total));
@@ -151,21 +152,23 @@ MonteCarloResult RunMonteCarlo(const Project& project, const MonteCarloRequest& 
     return state.Result;
 }
 
-std::string MonteCarloCsvHeader(const std::vector<MonteCarloInput>& inputs, bool scour) {
+std::string MonteCarloCsvHeader(const std::vector<MonteCarloInput>& inputs, bool scour,
+                                const std::vector<std::string>& piers) {
     std::vector<std::string> names = {"sample"};
     for (const MonteCarloInput& input : inputs) {
         names.push_back(input.Name);
     }
-    for (const std::string& name : SweepResultNames(scour)) {
+    for (const std::string& name : SweepResultNames(scour, piers)) {
         names.push_back(name);
     }
     names.push_back("status");
     return CsvLine(names);
 }
 
-std::string MonteCarloCsvLine(long long sample, const SweepRow& row, bool scour) {
+std::string MonteCarloCsvLine(long long sample, const SweepRow& row, bool scour,
+                              const std::vector<std::string>& piers) {
     std::vector<std::string> fields = {std::to_string(sample)};
-    for (std::string& field : SweepRowFields(row, scour)) {
+    for (std::string& field : SweepRowFields(row, scour, piers)) {
         fields.push_back(std::move(field));
     }
     return CsvLine(fields);

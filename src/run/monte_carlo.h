@@ -38,7 +38,8 @@ struct MonteCarloResult {
 // M" and the errors of CheckSweepInputNames.
 void CheckMonteCarloRequest(const MonteCarloRequest& request);
 
-// Runs the project once per sample of the request's shard on request.Jobs threads, each run
+// Runs the project once per sample of the request's shard (a pier width must name a pier type
+// of the project, as in a sweep) on request.Jobs threads, each run
 // with the sample's values of the inputs (SampleInputs) set as a sweep sets them, and gives
 // the runs to Finished in the order of the samples. A run that fails does not stop the
 // others. Only a bounded number of finished runs wait for an earlier one, so the memory does
@@ -46,9 +47,12 @@ void CheckMonteCarloRequest(const MonteCarloRequest& request);
 // shards.
 MonteCarloResult RunMonteCarlo(const Project& project, const MonteCarloRequest& request);
 
-// The Monte Carlo CSV: "sample", the inputs' names, the sweep's result columns and "status";
-// a line gives the sample's number, then the fields of its sweep row.
-std::string MonteCarloCsvHeader(const std::vector<MonteCarloInput>& inputs, bool scour);
-std::string MonteCarloCsvLine(long long sample, const SweepRow& row, bool scour);
+// The Monte Carlo CSV: "sample", the inputs' names, the sweep's result columns (with those of
+// the pier types, piers: SweepPierNames) and "status"; a line gives the sample's number, then
+// the fields of its sweep row.
+std::string MonteCarloCsvHeader(const std::vector<MonteCarloInput>& inputs, bool scour,
+                                const std::vector<std::string>& piers = {});
+std::string MonteCarloCsvLine(long long sample, const SweepRow& row, bool scour,
+                              const std::vector<std::string>& piers = {});
 
 }  // namespace brenvale

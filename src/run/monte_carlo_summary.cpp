@@ -84,9 +84,12 @@ std::string SampleList(const std::vector<long long>& samples, long long count) {
     return list;
 }
 
+// The sweep's maxima, those of the pier types included.
 bool IsResultColumn(const std::string& column) {
     const std::vector<std::string> names = SweepResultNames(true);
-    return std::find(names.begin(), names.end(), column) != names.end();
+    return std::find(names.begin(), names.end(), column) != names.end() ||
+           (column.starts_with("max_pier_scour_") && column.size() > 15) ||
+           (column.starts_with("max_total_scour_") && column.size() > 16);
 }
 
 // A sum rounded once at its end, near enough: Neumaier's compensated summation.

@@ -53,7 +53,8 @@ struct ColumnStatistics {
     std::vector<double> Values;  // of the samples that ran, sorted
 };
 
-// The columns of the table that hold a run's results (the sweep's result columns), in order.
+// The columns of the table that hold a run's results (the sweep's result columns, the pier
+// types' max_pier_scour_NAME and max_total_scour_NAME among them), in order.
 std::vector<ColumnStatistics> MonteCarloStatistics(const MonteCarloTable& table);
 
 // The quantile of a whole percent (0 to 100) of sorted values (at least one) by linear

@@ -70,7 +70,8 @@ void KeepPierMaxima(SweepMaxima& maxima, const ScourStepResult& row) {
     }
 }
 
-// Every pier width a sweep varies names a pier type of the project.
+}  // namespace
+
 void CheckPierInputs(const Project& project, const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (name.starts_with(PierWidthPrefix)) {
@@ -83,7 +84,15 @@ void CheckPierInputs(const Project& project, const std::vector<std::string>& nam
     }
 }
 
-}  // namespace
+std::vector<std::string> SweepPierNames(const Project& project, bool scour) {
+    std::vector<std::string> names;
+    if (scour) {
+        for (const PierInputs& pier : project.Inputs.Piers) {
+            names.push_back(pier.Name);
+        }
+    }
+    return names;
+}
 
 std::optional<RunTables> SharedTables(const Project& project, const std::vector<std::string>& names,
                                       bool scour) {
@@ -210,11 +219,7 @@ SweepResult RunSweep(const Project& project, const SweepRequest& request) {
         RaiseMessage("The sweep could not start its threads: " + failure);
     }
     SweepResult result;
-    if (request.Scour) {
-        for (const PierInputs& pier : project.Inputs.Piers) {
-            result.PierNames.push_back(pier.Name);
-        }
-    }
+    result.PierNames = SweepPierNames(project, request.Scour);
     for (std::optional<SweepRow>& row : rows) {
         if (row) {
             result.Rows.push_back(std::move(*row));

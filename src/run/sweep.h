@@ -50,6 +50,14 @@ struct SweepResult {
     std::vector<std::string> PierNames;  // scour sweeps: the project's pier types
 };
 
+// Raises "Unknown input to vary: pier_width_NAME (the project has no pier type NAME)" for a
+// pier width the project has no pier type for.
+void CheckPierInputs(const Project& project, const std::vector<std::string>& names);
+
+// The pier types whose results a sweep of the project gives: their names in a scour sweep, none
+// in a routing sweep.
+std::vector<std::string> SweepPierNames(const Project& project, bool scour);
+
 // The project's rating tables, built once for all the runs that vary the named inputs when none
 // of them changes the tables (only the inflow factor does; the coefficients are the run's own):
 // nothing when the inflow varies or the project does not collect as it stands, and each run

@@ -136,6 +136,8 @@ class TBrenvaleMain : public QMainWindow {
     void PlotRatingCurveOf(const TableData ProjectData::*table, const char* tooShortMessage,
                            const char* title, const char* readoutLabel);
     void PlotReport(bool levels);
+    // Draw > "Scour at the Piers": the last scour run's rows (brenvale_main_pier_plot.cpp).
+    void PlotPierScour();
     void BuildPrintItems();
     void PrintPlot();
 

@@ -51,6 +51,7 @@ void TBrenvaleMain::BuildDrawMenu() {
     results->setObjectName("PlotResults1");
     addItem(results, "Hydrograph1", "&Hydrograph", [this] { PlotReport(false); });
     addItem(results, "ailwaterHeadwater1", "&Tailwater/Headwater", [this] { PlotReport(true); });
+    addItem(draw, "ScourAtThePiers1", "&Scour at the Piers", [this] { PlotPierScour(); });
 
     // File > "Export Results as CSV...", enabled while the page holds a whole run's report.
     exportCsvAction_ = new QAction("Export Results as &CSV...", this);

@@ -22,6 +22,7 @@
 #include "ui/help.h"
 #include "ui/main_fields.h"
 #include "ui/output_page.h"
+#include "ui/pier_page.h"
 #include "ui/run_controller.h"
 #include "ui/summary_strip.h"
 #include "ui/table_preview.h"
@@ -161,6 +162,14 @@ void TBrenvaleMain::BuildTabs() {
         return document_.Current().Inputs;
     });
     pages_->addTab(inputs_.Tide, "Tide");
+    TDataGrid* pierGrid = MakeGrid(GridSpecOf(GridKind::Piers));
+    inputs_.Piers = new TPierPage(
+        pierGrid,
+        RowButtons(pierGrid, "PierInsertBtn", "Insert row", "PierDeleteBtn", "Delete row"),
+        [this] { return EnglishUnitsSelected() ? UnitSystem::English : UnitSystem::Metric; });
+    connect(inputs_.EnglishUnits, &QRadioButton::toggled, &inputs_.Piers->Preview(),
+            &TTablePreview::Invalidate);
+    pages_->addTab(inputs_.Piers, "Piers");
     setCentralWidget(pages_);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/data_grid.h"
 #include "ui/form_tools.h"
 #include "ui/main_fields.h"
+#include "ui/pier_page.h"
 
 namespace brenvale {
 
@@ -98,6 +99,11 @@ int FirstBadRow(const TDataGrid& grid, int column) {
 }  // namespace
 
 void ShowOffendingInput(const TMainInputs& inputs, QTabWidget* tabs, const QString& message) {
+    if (inputs.Piers != nullptr && inputs.Piers->ShowInputError(message)) {
+        ShowTabOf(tabs, inputs.Piers);
+        inputs.Piers->Grid().setFocus();
+        return;
+    }
     if (const std::optional<InputField> field = FieldOfInputError(message)) {
         if (const TGridCell cell = TableCellOf(inputs, *field); cell.Grid != nullptr) {
             SelectCell(tabs, cell.Grid, FirstBadRow(*cell.Grid, cell.Column), cell.Column);

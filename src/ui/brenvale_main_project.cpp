@@ -21,6 +21,7 @@
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
 #include "ui/output_page.h"
+#include "ui/pier_page.h"
 #include "ui/tide_page.h"
 
 namespace brenvale {
@@ -45,7 +46,8 @@ void TBrenvaleMain::WindowToInputs() {
     inputs.Units = inputs_.EnglishUnits->isChecked() ? UnitSystem::English : UnitSystem::Metric;
     inputs.FlowOption = inputs_.ConstantFlow->isChecked() ? StreamFlowOption::ConstantDischarge
                                                           : StreamFlowOption::GivenHydrograph;
-    for (TDataGrid* grid : {inputs_.Hydrograph, inputs_.Basin, inputs_.Bridge, inputs_.Roadway}) {
+    for (TDataGrid* grid : {inputs_.Hydrograph, inputs_.Basin, inputs_.Bridge, inputs_.Roadway,
+                            &inputs_.Piers->Grid()}) {
         grid->CommitEdit();
     }
     inputs.StreamHydrograph = inputs_.Hydrograph->Rows();
@@ -53,6 +55,8 @@ void TBrenvaleMain::WindowToInputs() {
     inputs.BridgeAreaTable = inputs_.Bridge->Rows();
     inputs.RoadwayProfile = inputs_.Roadway->Rows();
     inputs.Tide = inputs_.Tide->Inputs();
+    inputs.Piers = inputs_.Piers->Piers();
+    inputs.ScourBothDirections = inputs_.Piers->BothDirections()->isChecked();
 }
 
 // Setting a text clears its modified mark: what the program puts there is not an edit.
@@ -73,6 +77,8 @@ void TBrenvaleMain::InputsToWindow() {
     inputs_.Bridge->SetRows(inputs.BridgeAreaTable);
     inputs_.Roadway->SetRows(inputs.RoadwayProfile);
     inputs_.Tide->SetInputs(inputs.Tide);
+    inputs_.Piers->SetPiers(inputs.Piers);
+    inputs_.Piers->BothDirections()->setChecked(inputs.ScourBothDirections);
 }
 
 // Collection gives blank Cd and Cw fields their defaults, shown however compute ends. The user's

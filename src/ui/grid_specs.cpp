@@ -16,8 +16,8 @@ struct TGridEntry {
     TGridSpec Spec;
 };
 
-const std::array<TGridEntry, 6>& GridTable() {
-    static const std::array<TGridEntry, 6> table = {{
+const std::array<TGridEntry, 7>& GridTable() {
+    static const std::array<TGridEntry, 7> table = {{
         {GridKind::Hydrograph,
          {.ObjectName = "StringGrid3",
           .Headings = {"Data#", "Time (hr)", "Discharge (cfs/cms)"},
@@ -86,6 +86,23 @@ const std::array<TGridEntry, 6>& GridTable() {
           .AccessibleName = "Bridge deck",
           .Hint = {},
           .HelpKeyword = "HTML/TH2028.html"}},
+        {GridKind::Piers,
+         {.ObjectName = "PierGrid",
+          .Headings = {"Pier#", "Name", "Width a (ft/m)", "Length L (ft/m)", "Nose shape",
+                       "Skew (deg)", "Count", "Bed condition"},
+          .Rows = PierGridRows,
+          .Capacity = PierGridRows,
+          .ColumnWidths = {52, 90, 100, 110, 90, 80, 52, 110},
+          .ColumnHints = {"Name of the pier type: letters, digits and underscores",
+                          "Pier width a, across the pier",
+                          "Pier length L along its axis; blank: the width",
+                          "Shape of the pier's nose; blank: round",
+                          "Angle between the pier's axis and the flow, 0 to 90 degrees; blank: 0",
+                          "Number of piers of this type; blank: 1",
+                          "Bed condition of the approach flow; blank: clear-water"},
+          .AccessibleName = "Pier types",
+          .Hint = {},
+          .HelpKeyword = "HTML/PierScour.html"}},
     }};
     return table;
 }

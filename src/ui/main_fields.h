@@ -15,6 +15,7 @@ class QTabWidget;
 namespace brenvale {
 
 class TDataGrid;
+class TPierPage;
 class TTidePage;
 
 // One edit field of the main window: the input it holds, its control name, its label (with the
@@ -49,7 +50,8 @@ struct TMainInputs {
     TDataGrid* Basin = nullptr;
     TDataGrid* Bridge = nullptr;
     TDataGrid* Roadway = nullptr;
-    TTidePage* Tide = nullptr;  // the tide inputs' page
+    TTidePage* Tide = nullptr;   // the tide inputs' page
+    TPierPage* Piers = nullptr;  // the pier types and the scour option
 };
 
 // After a failed command: the input its message is about shown on its tab, the field with its

@@ -224,6 +224,7 @@ void TProbabilisticForm::RunButtonClick() {
     // What the worker threads share with the dialog, kept alive by the job.
     struct TMonteCarlo {
         MonteCarloRequest Request;
+        std::vector<std::string> Piers;
         std::string Csv;
         std::atomic<long long> Done = 0;
         MonteCarloResult Result;
@@ -231,9 +232,10 @@ void TProbabilisticForm::RunButtonClick() {
     };
     auto run = std::make_shared<TMonteCarlo>();
     run->Request = std::move(request);
-    run->Csv = MonteCarloCsvHeader(run->Request.Inputs, run->Request.Scour) + '\n';
+    run->Piers = SweepPierNames(project, run->Request.Scour);
+    run->Csv = MonteCarloCsvHeader(run->Request.Inputs, run->Request.Scour, run->Piers) + '\n';
     run->Request.Finished = [run = run.get()](long long sample, const SweepRow& row) {
-        run->Csv += MonteCarloCsvLine(sample, row, run->Request.Scour) + '\n';
+        run->Csv += MonteCarloCsvLine(sample, row, run->Request.Scour, run->Piers) + '\n';
     };
     run->Request.Progress = [run = run.get()](long long runsDone, long long) {
         run->Done = runsDone;

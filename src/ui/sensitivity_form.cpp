@@ -219,7 +219,7 @@ void TSensitivityForm::CancelButtonClick() {
 }
 
 void TSensitivityForm::ShowResult() {
-    const std::vector<std::string> columns = SweepColumnNames({input_}, scour_);
+    const std::vector<std::string> columns = SweepColumnNames({input_}, scour_, result_.PierNames);
     table_->clear();
     table_->setColumnCount(static_cast<int>(columns.size()));
     table_->setRowCount(static_cast<int>(result_.Rows.size()));
@@ -229,7 +229,8 @@ void TSensitivityForm::ShowResult() {
     }
     table_->setHorizontalHeaderLabels(headings);
     for (size_t row = 0; row < result_.Rows.size(); ++row) {
-        const std::vector<std::string> fields = SweepRowFields(result_.Rows[row], scour_);
+        const std::vector<std::string> fields =
+            SweepRowFields(result_.Rows[row], scour_, result_.PierNames);
         for (size_t column = 0; column < fields.size(); ++column) {
             auto* item = new QTableWidgetItem(QString::fromStdString(fields[column]));
             if (column + 1 < fields.size()) {
@@ -244,7 +245,7 @@ void TSensitivityForm::ShowResult() {
     const QString chosen = plotBox_->currentText();
     const QSignalBlocker blocker(plotBox_);
     plotBox_->clear();
-    for (const std::string& name : SweepResultNames(scour_)) {
+    for (const std::string& name : SweepResultNames(scour_, result_.PierNames)) {
         plotBox_->addItem(QString::fromStdString(name));
     }
     plotBox_->setCurrentIndex(std::max(0, plotBox_->findText(chosen)));

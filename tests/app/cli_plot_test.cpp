@@ -156,6 +156,28 @@ TEST_F(PlotCommandTest, AnSvgPictureHoldsEachCurveAsOnePath) {
               "svg\n");
 }
 
+// The scour of the pier types against time, audited as DXF; a project without pier types has
+// none to plot.
+TEST_F(PlotCommandTest, PierScour) {
+    const std::string piers =
+        ReadWholeFile("examples/oyster-creek.brv") +
+        "[Pier]\r\nName=P1\r\nWidth=3\r\nLength=30\r\nShape=square\r\nAngle=10\r\nCount=2\r\n"
+        "Bed=clear-water\r\n[End]\r\n";
+    WriteFileSafely(Path("piers.brv"), piers);
+    CliResult result = Cli({"plot", "pier-scour", Path("piers.brv"), "--out", Path("p.dxf")});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(test::AuditDxf(Path("p.dxf")), "ok");
+    const std::string dxf = ReadWholeFile(Path("p.dxf"));
+    for (const char* text : {"P1 TOTAL", "P1 LOCAL", "CONTRACTION SCOUR"}) {
+        EXPECT_NE(dxf.find(text), std::string::npos) << text;
+    }
+    result = Cli({"plot", "pier-scour", "examples/oyster-creek.brv", "--out", Path("q.dxf")});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err,
+              "error: No pier scour to plot: run Brenvale Scour on a project with pier types\n");
+    EXPECT_FALSE(fs::exists(Path("q.dxf")));
+}
+
 TEST_F(PlotCommandTest, Failures) {
     const std::string project = "examples/oyster-creek.brv";
     const std::string out = Path("p.dxf");

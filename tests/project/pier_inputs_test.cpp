@@ -71,6 +71,11 @@ TEST(PierInputsTest, CollectedForTheScourRun) {
     EXPECT_EQ(pier.Count, 1);
     EXPECT_EQ(pier.Geometry.Shape, PierShape::Sharp);
     EXPECT_EQ(pier.Geometry.Bed, BedCondition::MediumDunes);
+    // A blank shape is round, a blank bed clear-water, as the calculator takes them.
+    project.Inputs.Piers = {{"P1", "4", "", "", "", "", " "}};
+    CollectInputs(project.Inputs, project.Data);
+    EXPECT_EQ(project.Data.Piers[0].Geometry.Shape, PierShape::Round);
+    EXPECT_EQ(project.Data.Piers[0].Geometry.Bed, BedCondition::ClearWater);
 
     const struct {
         PierInputs pier;

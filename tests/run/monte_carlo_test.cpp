@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/number_format.h"
 #include "run/monte_carlo_summary.h"
 #include "support/error_of.h"
 #include "support/example_project.h"
@@ -119,6 +120,49 @@ TEST(MonteCarloTest, ACancelledRunGivesOnlyWholeLinesInOrder) {
         EXPECT_EQ(samples[i], static_cast<long long>(i));
     }
     EXPECT_LT(samples.size(), 200u);
+}
+
+// A scour run of a project with pier types writes their columns, and a sample's pier width is
+// the width its run used: the run of a sweep at that width gives the same maxima.
+TEST(MonteCarloTest, PierTypesGiveTheirColumnsAndTheirWidthsVary) {
+    Project project = test::ExampleProject("oyster-creek");
+    project.Inputs.Piers = {{"P1", "3", "30", "square", "10", "2", "clear-water"}};
+    MonteCarloRequest request = Request({"pier_width_P1=uniform:2:4"}, 3);
+    request.Scour = true;
+    const std::vector<std::string> piers = SweepPierNames(project, true);
+    std::string csv = MonteCarloCsvHeader(request.Inputs, true, piers) + '\n';
+    std::vector<SweepRow> rows;
+    request.Finished = [&](long long sample, const SweepRow& row) {
+        csv += MonteCarloCsvLine(sample, row, true, piers) + '\n';
+        rows.push_back(row);
+    };
+    RunMonteCarlo(project, request);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "sample,pier_width_P1,max_bridge_discharge,max_weir_discharge,max_bridge_velocity,"
+              "max_total_outflow,max_basin_elevation,nonconverged_steps,max_scour,final_invert,"
+              "max_pier_scour_P1,max_total_scour_P1,status");
+    ASSERT_EQ(rows.size(), 3u);
+    for (const SweepRow& row : rows) {
+        ASSERT_TRUE(row.Ok) << row.Status;
+        const std::optional<SweepRow> alone =
+            RunSweepVariant(project, {"pier_width_P1"}, row.Values, true, nullptr);
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(alone->Maxima.MaxPierScour, row.Maxima.MaxPierScour);
+        EXPECT_EQ(alone->Maxima.MaxTotalScour, row.Maxima.MaxTotalScour);
+        EXPECT_NE(csv.find("," + ShortestNumber(row.Maxima.MaxPierScour.at(0)) + "," +
+                           ShortestNumber(row.Maxima.MaxTotalScour.at(0)) + ",ok\n"),
+                  std::string::npos);
+    }
+    EXPECT_NE(rows[0].Maxima.MaxPierScour, rows[1].Maxima.MaxPierScour);
+    // The summary takes the pier columns as the other maxima.
+    const std::string summary = MonteCarloSummaryCsv(ReadMonteCarloCsv("", csv), {});
+    EXPECT_NE(summary.find("\nmax_pier_scour_P1,3,0,"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\nmax_total_scour_P1,3,0,"), std::string::npos) << summary;
+
+    request = Request({"pier_width_X=uniform:2:4"}, 3);
+    request.Scour = true;
+    EXPECT_EQ(ErrorOf([&] { RunMonteCarlo(project, request); }),
+              "Unknown input to vary: pier_width_X (the project has no pier type X)");
 }
 
 TEST(MonteCarloTest, BadRequestsAreRefused) {

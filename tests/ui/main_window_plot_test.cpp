@@ -47,8 +47,9 @@ TEST_F(WindowPlotTest, DrawMenuGraphicTabAndToolBar) {
     auto* draw = Window().findChild<QMenu*>("Draw1");
     ASSERT_NE(draw, nullptr);
     EXPECT_EQ(VisibleText(draw->title()), "Draw");
-    EXPECT_EQ(MenuTexts(draw), QStringList({"Tidal Basin Rating Curve",
-                                            "Bridge Opening Rating Curve", "Plot Results"}));
+    EXPECT_EQ(MenuTexts(draw),
+              QStringList({"Tidal Basin Rating Curve", "Bridge Opening Rating Curve",
+                           "Plot Results", "Scour at the Piers"}));
     auto* pages = Window().findChild<QTabWidget*>("PageControl1");
     EXPECT_EQ(pages->tabText(6), "Graphic");
     const char* buttons[][2] = {{"SpeedButton1", "Zoom In"}, {"SpeedButton2", "Zoom Out"},

@@ -54,9 +54,9 @@ TEST_F(MainWindowTest, AFreshWindowShowsTheDefaultProject) {
     for (int i = 0; i < pages->count(); ++i) {
         tabs.append(pages->tabText(i));
     }
-    EXPECT_EQ(tabs,
-              QStringList({"Project Data", "Stream Flow data", "Tidal Basin Data",
-                           "Bridge Opening Data", "Roadway Data", "Output", "Graphic", "Tide"}));
+    EXPECT_EQ(tabs, QStringList({"Project Data", "Stream Flow data", "Tidal Basin Data",
+                                 "Bridge Opening Data", "Roadway Data", "Output", "Graphic", "Tide",
+                                 "Piers"}));
     EXPECT_EQ(pages->currentIndex(), 0);
 }
 

@@ -81,6 +81,36 @@ TEST_F(ProbabilisticFormTest, TheSamplesAreTheCommandLinesAndTheirSummaryIsShown
     EXPECT_FALSE(form->findChild<TPreviewPlot*>("HistogramPlot")->Preview().Points.empty());
 }
 
+// A scour run of a project with pier types gives each type's columns, as the command line does.
+TEST_F(ProbabilisticFormTest, AScourRunGivesThePierColumns) {
+    Project project = test::ExampleProject("oyster-creek");
+    project.Inputs.Piers = {{"P1", "3", "30", "square", "10", "2", "clear-water"}};
+    TypeProject(project);
+    TProbabilisticForm* form = Form();
+    form->findChild<QCheckBox*>("ScourBox")->setChecked(true);
+    Pick(form, "cd", "normal", "0.8:0.05", "0:1");
+    Run(form, "3", "5");
+    ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+
+    MonteCarloRequest request;
+    request.Inputs = {ParseMonteCarloInput("cd=normal:0.8:0.05@0:1")};
+    request.Scour = true;
+    request.Samples = 3;
+    request.Seed = 5;
+    std::string csv = MonteCarloCsvHeader(request.Inputs, true, {"P1"}) + "\n";
+    request.Finished = [&](long long sample, const SweepRow& row) {
+        csv += MonteCarloCsvLine(sample, row, true, {"P1"}) + "\n";
+    };
+    RunMonteCarlo(project, request);
+    EXPECT_NE(csv.find(",max_pier_scour_P1,max_total_scour_P1,"), std::string::npos);
+    EXPECT_EQ(form->Samples().Lines.size(), 3u);
+    auto* plots = form->findChild<QComboBox*>("PlotBox");
+    EXPECT_GE(plots->findText("max_pier_scour_P1"), 0);
+    dialogs_.SaveNames.push_back(Path("mc.csv"));
+    form->findChild<QAbstractButton*>("SaveCsvButton")->click();
+    EXPECT_EQ(ReadText("mc.csv"), csv);
+}
+
 TEST_F(ProbabilisticFormTest, ARunItCannotMakeIsRefusedOverTheDialog) {
     TypeProject(test::ExampleProject("oyster-creek"));
     TProbabilisticForm* form = Form();

@@ -70,6 +70,34 @@ TEST_F(SensitivityFormTest, EachRunOfTheSweepIsARowAndAPoint) {
     EXPECT_EQ(ReadText("sweep.csv"), csv);
 }
 
+// A scour sweep of a project with pier types shows each type's largest local and total scour,
+// as the command line's CSV gives them, and can plot them.
+TEST_F(SensitivityFormTest, AScourSweepShowsThePierColumns) {
+    Project project = test::ExampleProject("oyster-creek");
+    project.Inputs.Piers = {{"P1", "3", "30", "square", "10", "2", "clear-water"}};
+    TypeProject(project);
+    TSensitivityForm* form = Form();
+    Vary(form, "cd", "0.7", "0.8", "0.1", true);
+    ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+
+    SweepRequest request;
+    request.Inputs = {{"cd", 0.7, 0.8, 0.1}};
+    request.Scour = true;
+    const SweepResult expected = RunSweep(project, request);
+    const std::vector<std::string> columns = SweepColumnNames(request.Inputs, true, {"P1"});
+    auto* table = form->findChild<QTableWidget*>("ResultsTable");
+    ASSERT_EQ(table->columnCount(), static_cast<int>(columns.size()));
+    EXPECT_EQ(table->horizontalHeaderItem(9)->text(), "max_pier_scour_P1");
+    EXPECT_EQ(table->horizontalHeaderItem(10)->text(), "max_total_scour_P1");
+    ASSERT_EQ(table->rowCount(), 2);
+    const std::vector<std::string> fields = SweepRowFields(expected.Rows[1], true, {"P1"});
+    for (int column = 0; column < table->columnCount(); ++column) {
+        EXPECT_EQ(table->item(1, column)->text().toStdString(), fields[column]);
+    }
+    auto* plots = form->findChild<QComboBox*>("PlotBox");
+    EXPECT_GE(plots->findText("max_total_scour_P1"), 0);
+}
+
 TEST_F(SensitivityFormTest, ASweepItCannotMakeIsRefusedOverTheDialog) {
     TypeProject(test::ExampleProject("oyster-creek"));
     TSensitivityForm* form = Form();

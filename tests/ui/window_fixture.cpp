@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "project/project_file.h"
 #include "ui/data_grid.h"
 #include "ui/main_fields.h"
+#include "ui/pier_page.h"
 #include "ui/run_controller.h"
 
 namespace brenvale {
@@ -133,6 +135,9 @@ void WindowTest::TypeProject(const Project& project) {
                           Qt::EditRole);
         }
     }
+    auto* piers = Window().findChild<TPierPage*>("PierSheet");
+    piers->SetPiers(inputs.Piers);
+    piers->BothDirections()->setChecked(inputs.ScourBothDirections);
 }
 
 QString WindowTest::Path(const QString& name) const {
