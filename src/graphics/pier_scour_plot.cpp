@@ -100,7 +100,7 @@ PlotReadout DrawPierScour(TDrawing& drawing, const PierScourSeries& series,
     const double yMax = std::max(CeilToStep(maxY + ty / 2, ty), yMin + ty);
 
     const double ratio = RatioOf(scales);
-    const double h = scales.Horizontal;
+    const double h = LetteringUnit(scales, units);
     const std::string unit = units == UnitSystem::Metric ? "m" : "ft";
 
     drawing.SetColor(Red, PierPlotLayer);
@@ -119,10 +119,10 @@ PlotReadout DrawPierScour(TDrawing& drawing, const PierScourSeries& series,
         const double along = 0.35 + 0.5 * static_cast<double>(i) / series.Piers.size();
         drawing.SetColor(color, PierPlotLayer);
         drawing.SetLineStyle(psSolid, 1, PierPlotLayer, false);
-        drawing.AddPolyline(local, PierPlotLayer, true, true);
+        drawing.AddPolyline(local, PierPlotLayer, true, true).PaperStyle = psDot;
         LeaderLabel(drawing, local, along, 1, -1, 3, pier.Name + " LOCAL", 0.15 * h, h);
         drawing.SetLineStyle(psSolid, 2, PierPlotLayer, false);
-        drawing.AddPolyline(total, PierPlotLayer, true, true);
+        drawing.AddPolyline(total, PierPlotLayer, true, true).PaperStyle = psDash;
         drawing.SetLineStyle(psSolid, 1, PierPlotLayer, false);
         LeaderLabel(drawing, total, along, 1, 1, 3, pier.Name + " TOTAL", 0.15 * h, h);
         const PierMaximum& design = pier.Design;
