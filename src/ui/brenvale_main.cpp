@@ -66,6 +66,7 @@ TBrenvaleMain::TBrenvaleMain(TDialogs& dialogs, THelpOpener& help, const TProgra
     InputsToWindow();
     FieldEdit(InputField::VcSoil)->setEnabled(false);
     UpdateFlowInputs();
+    WatchChanges();
 
     // The first size fits the screen's free area, leaving room for the window's frame.
     const QRect screen = this->screen()->availableGeometry();
@@ -101,7 +102,7 @@ bool TBrenvaleMain::FormCreate() {
         grid->WriteHeadings();
     }
     pages_->setCurrentIndex(0);
-    setWindowTitle("BRENVALE2 " + QString::fromStdString(VersionText.substr(10)));
+    setWindowTitle("BRENVALE2 " + QString::fromStdString(VersionText.substr(10)) + "[*]");
     initialised_ = true;
     return true;
 }

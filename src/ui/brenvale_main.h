@@ -120,6 +120,9 @@ class TBrenvaleMain : public QMainWindow {
     SaveOutcome SaveProjectAs();
     bool WriteProject(const std::string& fileName);
     void MarkUnchanged();
+    // The title bar marks unsaved changes ("[*]" in the caption): an edit of the user's sets
+    // the mark, writing or replacing the project clears it.
+    void WatchChanges();
     bool ConfirmLeavingProject();
 
     // Runs (brenvale_main_run.cpp); a run pauses the commands that would change the project.

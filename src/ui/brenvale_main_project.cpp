@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QUndoStack>
+#include <initializer_list>
 
 #include "graphics/qt/gpanel.h"
 #include "project/collect_inputs.h"
@@ -18,6 +19,7 @@
 #include "ui/data_grid.h"
 #include "ui/drawing_page.h"
 #include "ui/form_tools.h"
+#include "ui/grid_model.h"
 #include "ui/main_fields.h"
 #include "ui/mru_menu.h"
 #include "ui/output_page.h"
@@ -113,6 +115,28 @@ void TBrenvaleMain::MarkUnchanged() {
         }
     }
     document_.Current().Snapshot = TakeSnapshot(document_.Current().Data);
+    setWindowModified(false);
+}
+
+void TBrenvaleMain::WatchChanges() {
+    const auto changed = [this] { setWindowModified(true); };
+    for (size_t i = 0; i < MainFields.size(); ++i) {
+        if (MainFields[i].Watched) {
+            connect(inputs_.Fields[i], &QLineEdit::textEdited, this, changed);
+        }
+    }
+    for (TDataGrid* grid : {inputs_.Hydrograph, inputs_.Basin, inputs_.Bridge, inputs_.Roadway}) {
+        const TGridModel* model = &grid->Model();
+        connect(model, &TGridModel::dataChanged, this, changed);
+        connect(model, &TGridModel::rowsInserted, this, changed);
+        connect(model, &TGridModel::rowsRemoved, this, changed);
+    }
+    for (QAbstractButton* choice : std::initializer_list<QAbstractButton*>{
+             inputs_.EnglishUnits, inputs_.MetricUnits, inputs_.ConstantFlow,
+             inputs_.GivenHydrograph, inputs_.OverrideVc}) {
+        connect(choice, &QAbstractButton::clicked, this, changed);
+    }
+    connect(inputs_.Tide, &TTidePage::Changed, this, changed);
 }
 
 // The check before the project is closed (and before New or Open replaces it): true when the
@@ -155,7 +179,8 @@ void TBrenvaleMain::ShowReplacedProject() {
     GPanel().ClearAndRefresh();
     graphicPage_->SetBanner(QString());
     exportPlotAction_->setEnabled(false);
-    setWindowTitle(CaptionPrefix + ProjectFileName());
+    setWindowTitle(CaptionPrefix + ProjectFileName() + "[*]");
+    setWindowModified(false);
     for (TDataGrid* grid : {inputs_.Hydrograph, inputs_.Basin, inputs_.Bridge, inputs_.Roadway}) {
         grid->WriteHeadings();
     }
@@ -229,7 +254,7 @@ TBrenvaleMain::SaveOutcome TBrenvaleMain::SaveProjectAs() {
     if (!WriteProject(name)) {
         return SaveOutcome::Failed;
     }
-    setWindowTitle(qname);
+    setWindowTitle(qname + "[*]");
     recentFiles_->AddFile(qname);
     return SaveOutcome::Saved;
 }

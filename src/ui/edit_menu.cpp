@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "ui/data_grid.h"
+#include "ui/report_view.h"
 
 namespace brenvale {
 
@@ -99,6 +100,10 @@ void EditFocusedWidget(QWidget* window, EditCommand command) {
         EditLine(line, command);  // a field, or the editor of a grid's cell
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
         EditText(text, command);
+    } else if (auto* report = qobject_cast<TReportView*>(focus)) {
+        if (command == EditCommand::Copy) {
+            report->Copy();  // the report is read only: nothing else applies
+        }
     } else if (TDataGrid* grid = GridOf(focus)) {
         grid->Edit(command);
     }

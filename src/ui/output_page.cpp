@@ -5,15 +5,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTextBlock>
 #include <algorithm>
 
+#include "ui/report_view.h"
 #include "ui/summary_strip.h"
 
 namespace brenvale {
@@ -22,17 +20,6 @@ namespace {
 
 // The run messages the list shows without scrolling.
 constexpr int MessagesShown = 5;
-
-QString JoinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            text += '\n';
-        }
-        text += lines[i];
-    }
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -48,13 +35,9 @@ TOutputPage::TOutputPage(QStatusBar* bar) {
     layout->addWidget(staleBar_);
     strip_ = new TSummaryStrip;
     layout->addWidget(strip_);
-    report_ = new QPlainTextEdit;
+    report_ = new TReportView;
     report_->setObjectName("Memo1");
     report_->setAccessibleName("Output");
-    report_->setReadOnly(true);
-    // Read only, yet the keyboard moves through the report (Ctrl+Home, Ctrl+End, the arrows).
-    report_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     report_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     report_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font("Courier New");
@@ -78,12 +61,12 @@ TOutputPage::TOutputPage(QStatusBar* bar) {
     });
     messagesLayout->addWidget(messages_);
     messagesBox_->hide();
-    auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(report_);
-    split->addWidget(messagesBox_);
-    split->setStretchFactor(0, 4);
-    split->setStretchFactor(1, 1);
-    layout->addWidget(split, 1);
+    split_ = new QSplitter(Qt::Vertical);
+    split_->addWidget(report_);
+    split_->addWidget(messagesBox_);
+    split_->setStretchFactor(0, 1);
+    split_->setStretchFactor(1, 0);
+    layout->addWidget(split_, 1);
 
     messageCount_ = new QLabel;
     messageCount_->setObjectName("RunMessageCount");
@@ -101,38 +84,32 @@ TOutputPage::TOutputPage(QStatusBar* bar) {
 }
 
 std::vector<std::string> TOutputPage::ReportLines() const {
-    std::vector<std::string> lines;
-    for (const QString& line : report_->toPlainText().split('\n')) {
-        lines.push_back(line.toStdString());
+    // An empty report reads as one empty line.
+    std::vector<std::string> lines = report_->Lines();
+    if (lines.empty()) {
+        lines.emplace_back();
     }
     return lines;
 }
 
 void TOutputPage::ClearReport() {
-    report_->clear();
+    report_->Clear();
 }
 
 void TOutputPage::AppendLines(const std::vector<std::string>& lines) {
-    if (!lines.empty()) {
-        report_->appendPlainText(JoinedLines(lines));
-    }
+    report_->AppendLines(lines);
 }
 
 void TOutputPage::ShowReportStart() {
-    report_->moveCursor(QTextCursor::Start);
+    report_->ShowStart();
 }
 
 bool TOutputPage::ShowReportLine(long long line) {
-    const QTextBlock block = report_->document()->findBlockByNumber(static_cast<int>(line));
-    if (!block.isValid()) {
+    if (line < 0 || line >= report_->LineCount()) {
         return false;
     }
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    report_->setTextCursor(cursor);
-    report_->centerCursor();
     // The row is read from its time on the left: the selection's end does not scroll it away.
-    report_->horizontalScrollBar()->setValue(0);
+    report_->SelectLine(line);
     report_->setFocus();
     return true;
 }
@@ -153,6 +130,9 @@ void TOutputPage::ShowMessages(const std::vector<RunWarning>& warnings, const QS
     const int shown = std::clamp(count, 1, MessagesShown);
     const int row = std::max(messages_->sizeHintForRow(0), messages_->fontMetrics().height());
     messages_->setMaximumHeight(shown * row + 2 * messages_->frameWidth() + 4);
+    // The pane takes the height of its messages; the report the rest.
+    const int wanted = messagesBox_->sizeHint().height();
+    split_->setSizes({std::max(1, split_->height() - wanted), wanted});
     messageCount_->setText(count == 0   ? QString()
                            : count == 1 ? "1 run message"
                                         : QString::number(count) + " run messages");

@@ -10,13 +10,14 @@
 
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QStatusBar;
 
 namespace brenvale {
 
+class TReportView;
 class TSummaryStrip;
 
 // The main window's "Output" tab: the report of the last run, the banner that marks it not
@@ -29,7 +30,7 @@ class TOutputPage : public QWidget {
   public:
     explicit TOutputPage(QStatusBar* bar);
 
-    QPlainTextEdit* Report() const { return report_; }
+    TReportView* Report() const { return report_; }
     TSummaryStrip* Strip() const { return strip_; }
     std::vector<std::string> ReportLines() const;
     void ClearReport();
@@ -54,9 +55,10 @@ class TOutputPage : public QWidget {
     void MessageClicked(double time);
 
   private:
-    QPlainTextEdit* report_ = nullptr;
+    TReportView* report_ = nullptr;
     QLabel* staleBar_ = nullptr;
     TSummaryStrip* strip_ = nullptr;
+    QSplitter* split_ = nullptr;
     QWidget* messagesBox_ = nullptr;
     QListWidget* messages_ = nullptr;
     QLabel* messageCount_ = nullptr;

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <functional>
 
 #include "project/collect_inputs.h"
 #include "project/project_file.h"
@@ -50,7 +50,7 @@ TEST_F(WindowFilesTest, OpenFillsTheWindowAndSaveAsWritesItBack) {
     EXPECT_EQ(dialogs_.LastFolder,
               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     EXPECT_EQ(dialogs_.LastFilter, "Brenvale file *.brv (*.brv)");
-    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:" + oyster);
+    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:" + oyster + "[*]");
     EXPECT_EQ(Window().ProjectFileName(), oyster);
     EXPECT_EQ(Field("ETimeEd")->text(), "48");
     EXPECT_EQ(Field("HWELEd")->text(), "");
@@ -64,13 +64,13 @@ TEST_F(WindowFilesTest, OpenFillsTheWindowAndSaveAsWritesItBack) {
     Action("Saveas1")->trigger();
     ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
     EXPECT_EQ(ReadText("crossing.brv"), CollectedText("oyster-creek"));
-    EXPECT_EQ(Window().windowTitle(), Path("crossing.brv"));
+    EXPECT_EQ(Window().windowTitle(), Path("crossing.brv") + "[*]");
     EXPECT_EQ(Window().RecentFiles().Files(), QStringList({Path("crossing.brv"), oyster}));
 
     // Save keeps the caption and writes the edit.
     TypeInto("ProjectEd", "Renamed");
     Action("Save1")->trigger();
-    EXPECT_EQ(Window().windowTitle(), Path("crossing.brv"));
+    EXPECT_EQ(Window().windowTitle(), Path("crossing.brv") + "[*]");
     EXPECT_EQ(ReadText("crossing.brv").substr(0, 9), "Renamed\r\n");
     EXPECT_TRUE(Window().close());  // saved: nothing to ask
     EXPECT_TRUE(dialogs_.Questions.empty());
@@ -115,7 +115,7 @@ TEST_F(WindowFilesTest, NewClearsEverythingButTheChoicesAndTheGridSizes) {
     Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
     Grid("StringGrid1")->setCurrentIndex(Grid("StringGrid1")->Model().index(190, 1));
     Button("Button2")->click();  // an empty row: the project stays unchanged
-    Output()->setPlainText("old report");
+    Output()->AppendLines({"old report"});
     Action("New1")->trigger();
     EXPECT_TRUE(dialogs_.Questions.empty());
     for (const char* name : {"ProjectEd", "ETimeEd", "TidePEd", "PeakTEd", "txtYSM", "CwEd"}) {
@@ -124,8 +124,8 @@ TEST_F(WindowFilesTest, NewClearsEverythingButTheChoicesAndTheGridSizes) {
     EXPECT_TRUE(Button("RadioButton2")->isChecked());  // metric, as the file had it
     EXPECT_EQ(Grid("StringGrid1")->Model().rowCount(), 199);
     EXPECT_EQ(Grid("StringGrid1")->Model().CellText(0, 1), "");
-    EXPECT_EQ(Output()->toPlainText(), "");
-    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:NONAME");
+    EXPECT_EQ(Output()->Text(), "");
+    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:NONAME[*]");
     EXPECT_EQ(Window().ProjectFileName(), "NONAME");
 }
 
@@ -144,7 +144,7 @@ TEST_F(WindowFilesTest, CommandLineProjectOpensAsFileOpen) {
     CopyExample("oyster-creek.brv", "crossing.brv");
     Window().OpenProjectCommand(Path("crossing"));
     EXPECT_TRUE(dialogs_.Messages.empty());
-    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:" + Path("crossing.brv"));
+    EXPECT_EQ(Window().windowTitle(), "BRENVALE2SCOUR:" + Path("crossing.brv") + "[*]");
 }
 
 TEST_F(WindowFilesTest, AFailedSaveKeepsTheFileAndTheChangedMark) {
@@ -168,6 +168,42 @@ TEST_F(WindowFilesTest, AFailedSaveKeepsTheFileAndTheChangedMark) {
     EXPECT_TRUE(Window().close());
     ASSERT_EQ(dialogs_.Questions.size(), 1u);
     EXPECT_EQ(dialogs_.Questions[0].Text, mill + " has changed, save?");
+}
+
+// "[*]" in the caption: the title bar shows the mark while the project has unsaved edits.
+TEST_F(WindowFilesTest, TheTitleBarMarksUnsavedEdits) {
+    EXPECT_FALSE(Window().isWindowModified());
+    Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    EXPECT_FALSE(Window().isWindowModified());
+    EXPECT_TRUE(Window().windowTitle().endsWith("[*]"));
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+    } edits[] = {
+        {"field", [this] { TypeInto("ProjectEd", "Revised"); }},
+        {"cell", [this] { Grid("StringGrid1")->Model().SetCellText(0, 2, "0.001"); }},
+        {"row", [this] { Button("Button2")->click(); }},
+        {"choice", [this] { Button("RadioButton1")->click(); }},
+    };
+    for (const auto& edit : edits) {
+        edit.make();
+        EXPECT_TRUE(Window().isWindowModified()) << edit.edit;
+        Action("Save1")->trigger();
+        ASSERT_TRUE(dialogs_.Messages.empty()) << edit.edit;
+        EXPECT_FALSE(Window().isWindowModified()) << edit.edit;
+    }
+    // A failed save keeps the mark; New clears it, as does Open.
+    TypeInto("D50Size", "0,3");
+    Action("Save1")->trigger();
+    EXPECT_TRUE(Window().isWindowModified());
+    dialogs_.SaveChoices = {Choice::Discard};
+    Action("New1")->trigger();
+    EXPECT_FALSE(Window().isWindowModified());
+    TypeInto("ProjectEd", "Unnamed");
+    EXPECT_TRUE(Window().isWindowModified());
+    dialogs_.SaveChoices = {Choice::Discard};
+    Open(Path("mill.brv"));
+    EXPECT_FALSE(Window().isWindowModified());
 }
 
 TEST_F(WindowFilesTest, CloseCheckAsksOnlyAboutRealChanges) {

@@ -1,7 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -101,14 +100,14 @@ TEST_F(WindowRunTest, TheOrganisationComesFromTheSettings) {
 TEST_F(WindowRunTest, ARunThatCannotStartLeavesThePageAsItWas) {
     TypeProject(test::ExampleProject("mill-inlet-metric"));
     TriggerAndFinish("Run2Click");
-    const QString report = Output()->toPlainText();
+    const QString report = Output()->Text();
     Pages()->setCurrentIndex(1);
     Button("RadioButton4")->click();  // a hydrograph, but the grid is empty
     TriggerAndFinish("Run1Click");
     ASSERT_EQ(dialogs_.ErrorTexts().size(), 1u);
     EXPECT_EQ(dialogs_.ErrorTexts()[0], "Need to input hydrpgraph for run given hydrograph option");
     EXPECT_EQ(dialogs_.Messages[0].Title, "brenvale");
-    EXPECT_EQ(Output()->toPlainText(), report);
+    EXPECT_EQ(Output()->Text(), report);
     EXPECT_EQ(Pages()->currentIndex(), 1);
     EXPECT_TRUE(Window().CurrentProject().Data.LastRunWasScour);
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest/QTest>
@@ -24,7 +23,7 @@ using MainWindowTest = WindowTest;
 TEST_F(MainWindowTest, AFreshWindowShowsTheDefaultProject) {
     TBrenvaleMain& window = Window();
     EXPECT_EQ(window.objectName(), "BrenvaleMain");
-    EXPECT_EQ(window.windowTitle(), "BRENVALE2 Build 1.24.0, July, 2017");
+    EXPECT_EQ(window.windowTitle(), "BRENVALE2 Build 1.24.0, July, 2017[*]");
     EXPECT_EQ(window.ProjectFileName(), "NONAME");
     for (const TFieldSpec& field : MainFields) {
         const QString expected = QString(field.Name) == "TidePEd"   ? "24"
@@ -77,8 +76,6 @@ TEST_F(MainWindowTest, EveryFieldIsTheBuddyOfItsLabelAndHasItsHint) {
               "Starting time of the calculation with known headwater elevation");
     EXPECT_EQ(Output()->accessibleName(), "Output");
     EXPECT_FALSE(Grid("StringGrid1")->accessibleName().isEmpty());
-    EXPECT_TRUE(Output()->isReadOnly());
-    EXPECT_EQ(Output()->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(Output()->font().pixelSize(), 15);
     EXPECT_EQ(Output()->font().family(), "Courier New");
 }
@@ -177,7 +174,7 @@ TEST_F(MainWindowTest, ExternalTrueAsksTheDisclaimerFirst) {
     dialogs_.Answers = {true};
     Restart(&started);
     EXPECT_TRUE(started);
-    EXPECT_EQ(window_->windowTitle(), "BRENVALE2 Build 1.24.0, July, 2017");
+    EXPECT_EQ(window_->windowTitle(), "BRENVALE2 Build 1.24.0, July, 2017[*]");
 }
 
 TEST_F(MainWindowTest, NoSettingsFileStartsWithoutAQuestion) {

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -44,10 +43,12 @@ TEST_F(ScreenshotTest, DISABLED_SaveEveryTab) {
         Window().grab().save(folder + QString("/tab%1.png").arg(i));
     }
     // The report around its first page break.
-    QPlainTextEdit* output = Window().findChild<QPlainTextEdit*>("Memo1");
-    output->moveCursor(QTextCursor::Start);
-    output->find(QString(QChar('\f')));
-    output->centerCursor();
+    auto* output = Window().findChild<TReportView*>("Memo1");
+    long long pageBreak = 0;
+    while (pageBreak + 1 < output->LineCount() && !output->LineText(pageBreak).startsWith('\f')) {
+        ++pageBreak;
+    }
+    output->SelectLine(pageBreak);
     Window().grab().save(folder + "/page-break.png");
 }
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTableWidget>
 
@@ -152,7 +151,7 @@ TEST_F(SensitivityFormTest, ARunAndASweepNeverGoAtOnce) {
     FinishJobs();
     QCoreApplication::processEvents();
     EXPECT_FALSE(Window().isVisible());
-    EXPECT_TRUE(Output()->toPlainText().contains("Time stamp"));
+    EXPECT_TRUE(Output()->Text().contains("Time stamp"));
 }
 
 TEST_F(SensitivityFormTest, ClosingTheWindowDuringASweepStopsIt) {

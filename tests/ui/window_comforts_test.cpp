@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -77,14 +76,14 @@ TEST_F(WindowComfortsTest, TheReportOfAFailedRunIsMarkedNotCurrent) {
     TypeProject(test::ExampleProject("oyster-creek"));
     EXPECT_TRUE(StaleBar()->isHidden());
     Run();
-    const QString report = Output()->toPlainText();
+    const QString report = Output()->Text();
     EXPECT_TRUE(StaleBar()->isHidden());
 
     Field("TStepEd")->setText("");
     Run();
     EXPECT_FALSE(StaleBar()->isHidden());
     EXPECT_TRUE(StaleBar()->text().contains("previous run"));
-    EXPECT_EQ(Output()->toPlainText(), report);  // plots and printing read it unchanged
+    EXPECT_EQ(Output()->Text(), report);  // plots and printing read it unchanged
     EXPECT_NE(Output()->palette().color(QPalette::Text),
               QApplication::palette().color(QPalette::Text));
 
@@ -131,13 +130,15 @@ TEST_F(WindowComfortsTest, TheKeyboardMovesThroughTheReport) {
     ShowActive();
     TypeProject(test::ExampleProject("oyster-creek"));
     Run();
-    QPlainTextEdit* output = Output();
+    TReportView* output = Output();
     output->setFocus();
     QTest::keyClick(output, Qt::Key_End, Qt::ControlModifier);
-    EXPECT_TRUE(output->textCursor().atEnd());
+    const long long last = output->LineCount() - 1;
+    EXPECT_EQ(output->Cursor(),
+              (TReportPosition{last, static_cast<int>(output->LineText(last).size())}));
     EXPECT_GE(output->verticalScrollBar()->value(), output->verticalScrollBar()->maximum() - 1);
     QTest::keyClick(output, Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_TRUE(output->textCursor().atStart());
+    EXPECT_EQ(output->Cursor(), TReportPosition{});
     EXPECT_EQ(output->verticalScrollBar()->value(), 0);
 }
 

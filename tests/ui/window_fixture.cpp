@@ -7,7 +7,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest/QTest>
@@ -93,8 +92,8 @@ void WindowTest::ShowActive() {
     QApplication::setActiveWindow(&Window());
 }
 
-QPlainTextEdit* WindowTest::Output() {
-    auto* output = Window().findChild<QPlainTextEdit*>("Memo1");
+TReportView* WindowTest::Output() {
+    auto* output = Window().findChild<TReportView*>("Memo1");
     EXPECT_NE(output, nullptr);
     return output;
 }
@@ -159,7 +158,7 @@ std::string WindowTest::ReadText(const QString& name) const {
 }
 
 QStringList WindowTest::OutputLines() {
-    return Output()->toPlainText().split('\n');
+    return Output()->Text().split('\n');
 }
 
 QString VisibleText(const QString& text) {

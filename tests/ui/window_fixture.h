@@ -14,6 +14,7 @@
 #include "test_printers.h"
 #include "ui/brenvale_main.h"
 #include "ui/program_place.h"
+#include "ui/report_view.h"
 
 #include <ostream>
 
@@ -25,7 +26,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 class QAbstractButton;
 class QAction;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace brenvale {
 
@@ -47,7 +47,7 @@ class WindowTest : public ::testing::Test {
     TDataGrid* Grid(const char* name);
     QAbstractButton* Button(const char* name);
     QAction* Action(const char* name);
-    QPlainTextEdit* Output();
+    TReportView* Output();
     // Waits until the run or sweep going on has ended.
     void FinishJobs();
     // Triggers the action and waits for the run or sweep it started.

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,12 +11,14 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QtTest/QTest>
 #include <atomic>
 
 #include "common/words.h"
 #include "graphics/plots.h"
 #include "run/result_csv.h"
 #include "run/run_command.h"
+#include "ui/output_page.h"
 #include "ui/summary_strip.h"
 #include "window_fixture.h"
 
@@ -156,7 +157,7 @@ TEST_F(WindowRunsTest, TheSummaryStripShowsTheMaximaAndLeadsToTheirRows) {
     // A click selects the row of the maximum basin level in the report.
     Pages()->setCurrentIndex(0);
     Highlight(0)->click();
-    const QString row = Output()->textCursor().selectedText();
+    const QString row = Output()->SelectedText();
     EXPECT_TRUE(Pages()->currentWidget()->isAncestorOf(Output()));
     EXPECT_EQ(row.section(' ', 0, 0, QString::SectionSkipEmpty) + " h",
               Highlight(0)->text().section('\n', 2, 2).mid(3));
@@ -180,6 +181,80 @@ TEST_F(WindowRunsTest, TheSummaryStripShowsTheMaximaAndLeadsToTheirRows) {
     Field("TStepEd")->setText("");
     TriggerAndFinish("Run2Click");
     EXPECT_FALSE(Strip()->isEnabled());
+}
+
+// The report is read from a row's time on its left: the strip's values lead to their rows with
+// the time in view, however far right the report was scrolled and however narrow the window.
+TEST_F(WindowRunsTest, AValueOfTheStripShowsItsRowFromItsTime) {
+    Window().resize(700, 600);
+    Window().show();
+    TypeProject(test::ExampleProject("oyster-creek"));
+    TriggerAndFinish("Run2Click");
+    QScrollBar* across = Output()->horizontalScrollBar();
+    QScrollBar* down = Output()->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    for (int i = 0; i < Strip()->Count(); ++i) {
+        across->setValue(across->maximum());
+        down->setValue(0);
+        Highlight(i)->click();
+        EXPECT_EQ(across->value(), 0) << i;
+        const long long line = Output()->Cursor().Line;
+        const QString row = Output()->LineText(line);
+        EXPECT_EQ(Output()->SelectedText(), row);
+        EXPECT_EQ(row.section(' ', 0, 0, QString::SectionSkipEmpty) + " h",
+                  Highlight(i)->text().section('\n', 2, 2).mid(3))
+            << Highlight(i)->text().toStdString();
+        // The row stands inside the view.
+        const QRect shown = Output()->LineRect(line);
+        EXPECT_GE(shown.top(), 0) << i;
+        EXPECT_LE(shown.bottom(), Output()->viewport()->height()) << i;
+    }
+}
+
+// One message takes a line under the report, a few take their lines, more scroll; a click on a
+// message that names rows selects the first of them.
+TEST_F(WindowRunsTest, TheMessagesPaneFitsItsMessagesAndLeadsToTheirRows) {
+    Window().resize(1024, 700);
+    Window().show();
+    TypeProject(test::ExampleProject("oyster-creek"));
+    for (const char* run : {"Run1Click", "Run2Click"}) {
+        TriggerAndFinish(run);
+        QApplication::processEvents();
+        const int rows = Messages()->count();
+        ASSERT_GE(rows, 1) << run;
+        // Every message in view, and no more room than theirs and a heading.
+        const int row = Messages()->visualItemRect(Messages()->item(0)).height();
+        for (int i = 0; i < rows; ++i) {
+            EXPECT_TRUE(Messages()->viewport()->rect().contains(
+                Messages()->visualItemRect(Messages()->item(i))))
+                << run << " " << i;
+        }
+        EXPECT_LE(Messages()->parentWidget()->height(), (rows + 3) * row) << run;
+        EXPECT_GT(Output()->height(), 4 * Messages()->parentWidget()->height()) << run;
+    }
+    // The hydrograph ends at 36 h: its message leads to the row of 36.10 h.
+    ASSERT_TRUE(
+        Messages()->item(0)->text().startsWith("The stream hydrograph ends before the run"));
+    Output()->ShowStart();
+    QTest::mouseClick(Messages()->viewport(), Qt::LeftButton, {},
+                      Messages()->visualItemRect(Messages()->item(0)).center());
+    EXPECT_TRUE(Pages()->currentWidget()->isAncestorOf(Output()));
+    EXPECT_EQ(Output()->SelectedText().section(' ', 0, 0, QString::SectionSkipEmpty), "36.10");
+    EXPECT_EQ(Output()->horizontalScrollBar()->value(), 0);
+}
+
+// Many messages scroll in a pane of five lines.
+TEST_F(WindowRunsTest, ManyMessagesScrollInAPaneOfAFewLines) {
+    Window().resize(1024, 700);
+    Window().show();
+    Window().findChild<TOutputPage*>()->ShowMessages(
+        std::vector<RunWarning>(12, RunWarning{RunWarningKind::NotConverged, 1.0, 1, "A message"}),
+        QString());
+    QApplication::processEvents();
+    const int row = Messages()->visualItemRect(Messages()->item(0)).height();
+    EXPECT_LE(Messages()->height(), 6 * row);
+    EXPECT_GE(Messages()->height(), 5 * row);
+    EXPECT_GT(Messages()->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace
