@@ -40,7 +40,8 @@ PlotBox PierScourBox(const PierScourSeries& series);
 
 // Appends the curves (the contraction scour in red, each pier type's local scour thin and its
 // total scour thick in a colour of its own, each labelled), the design values as crosses with
-// their values, the axes and the title; returns the read-out labels.
+// their values, the axes and the title; returns the read-out labels. On paper, where every
+// curve is black, local scour is dotted and total scour dashed.
 PlotReadout DrawPierScour(TDrawing& drawing, const PierScourSeries& series,
                           const std::string& title, UnitSystem units, const DrawingScales& scales);
 
