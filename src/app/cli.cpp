@@ -126,7 +126,7 @@ Project ReadProjectArgument(const std::string& fileName) {
     Project project;
     NewProject(project);
     project.FileName = fileName;
-    ReadProjectFile(fileName, project);
+    ReadProjectFileNamingLine(fileName, project);
     return project;
 }
 
@@ -155,6 +155,10 @@ std::string Shown(const std::string& message) {
 int ReportFailure(const std::string& message, std::ostream& err) {
     err << "error: " << Shown(message) << '\n';
     return 1;
+}
+
+void ReportWarning(const std::string& message, std::ostream& err) {
+    err << "warning: " << Shown(message) << '\n';
 }
 
 double OptionNumber(const std::string& option, const std::string& text, bool positive) {

@@ -81,8 +81,11 @@ Project ReadProjectArgument(const std::string& fileName);
 // needs a number[ above 0], not \"TEXT\"".
 double OptionNumber(const std::string& option, const std::string& text, bool positive);
 
-// Writes "error: MESSAGE" and returns 1.
+// Writes "error: MESSAGE" and returns 1; control characters in MESSAGE are written as \xNN.
 int ReportFailure(const std::string& message, std::ostream& err);
+
+// Writes "warning: MESSAGE", control characters as \xNN.
+void ReportWarning(const std::string& message, std::ostream& err);
 
 // The message of a failure: its own text, "out of memory" for a failed allocation.
 std::string FailureText(const std::exception& e);

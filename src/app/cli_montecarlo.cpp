@@ -188,7 +188,7 @@ int MonteCarloCommand(const std::vector<std::string>& args, std::ostream& out, s
     try {
         request = MonteCarloRequestOf(parsed);
     } catch (const std::exception& e) {
-        err << "error: " << e.what() << '\n';
+        ReportFailure(e, err);
         return 2;
     }
     if (IsTerminal(err)) {
@@ -231,7 +231,7 @@ int MonteCarloSummaryCommand(const std::vector<std::string>& args, std::ostream&
             thresholds.push_back(ParseMonteCarloThreshold(text));
         }
     } catch (const std::exception& e) {
-        err << "error: " << e.what() << '\n';
+        ReportFailure(e, err);
         return 2;
     }
     std::string summary;

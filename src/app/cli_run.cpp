@@ -183,7 +183,7 @@ int Run(const RunArguments& run, std::ostream& out, std::ostream& err) {
         return ReportFailure(e, err);
     }
     for (const RunWarning& warning : outcome.Warnings) {
-        err << "warning: " << warning.Text << '\n';
+        ReportWarning(warning.Text, err);
     }
     return 0;
 }

@@ -82,7 +82,7 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     request.Scour = parsed.Scour;
     request.Jobs = JobCount(parsed.Jobs);
     if (request.Jobs == 0) {
-        err << "error: --jobs needs a whole number above 0: " << parsed.Jobs << '\n';
+        ReportFailure("--jobs needs a whole number above 0: " + parsed.Jobs, err);
         return 2;
     }
     // A bad variation is a usage error, found before the project is read.
@@ -92,7 +92,7 @@ int SweepCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         }
         SweepCombinations(request.Inputs, request.Scour);
     } catch (const std::exception& e) {
-        err << "error: " << e.what() << '\n';
+        ReportFailure(e, err);
         return 2;
     }
     if (IsTerminal(err)) {

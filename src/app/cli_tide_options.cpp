@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/cli_commands.h"
 #include "common/number_format.h"
 #include "common/number_parse.h"
 #include "tide/tide_csv.h"
@@ -66,7 +67,7 @@ void ApplyTideOptions(const TideOptions& tide, Project& project, std::ostream& e
         }
         const TideCsv csv = ReadTideCsvFile(tide.Table, options);
         if (csv.SkippedRows > 0) {
-            err << "warning: " << tide.Table << ": " << SkippedRowsNote(csv) << '\n';
+            ReportWarning(tide.Table + ": " + SkippedRowsNote(csv), err);
         }
         inputs.UseTable = true;
         inputs.Table.clear();

@@ -19,8 +19,16 @@ struct FileIdentity {
     bool Exists = false;
     dev_t Device = 0;
     ino_t Inode = 0;
+    bool Discards = false;  // the null device, which keeps nothing written to it
     std::filesystem::path Path;
 };
+
+// Whether a file is the null device (under any name: a node made elsewhere for it too).
+bool IsNullDevice(const struct stat& info) {
+    struct stat null {};
+    return S_ISCHR(info.st_mode) && ::stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+           info.st_rdev == null.st_rdev;
+}
 
 FileIdentity IdentityOf(const std::string& name) {
     FileIdentity identity;
@@ -29,6 +37,7 @@ FileIdentity IdentityOf(const std::string& name) {
         identity.Exists = true;
         identity.Device = info.st_dev;
         identity.Inode = info.st_ino;
+        identity.Discards = IsNullDevice(info);
         return identity;
     }
     std::error_code ec;
@@ -74,6 +83,10 @@ int CheckOutputFiles(const std::vector<std::string>& inputs,
     const std::optional<FileIdentity> standardOutput = StandardOutputOf(product);
     for (size_t i = 0; i < outputs.size(); ++i) {
         const FileIdentity output = IdentityOf(outputs[i]);
+        // What goes to the null device is lost whatever else goes there: nothing to clobber.
+        if (output.Discards) {
+            continue;
+        }
         for (const std::string& input : inputs) {
             if (SameFile(output, IdentityOf(input))) {
                 return Refuse(outputs[i], "input \"" + input + "\"", err);

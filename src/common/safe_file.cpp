@@ -140,6 +140,11 @@ void SyncFolder(const std::string& fileName, const fs::path& folder) {
 }  // namespace
 
 std::string ReadWholeFile(const std::string& fileName) {
+    return ReadWholeFile(fileName, std::string().max_size(), "");
+}
+
+std::string ReadWholeFile(const std::string& fileName, std::size_t largest,
+                          const std::string& kind) {
     // Looked at before it is opened, since opening a device can have effects of its own.
     struct stat info {};
     if (::stat(fileName.c_str(), &info) == 0 && !IsRegular(info)) {
@@ -157,6 +162,13 @@ std::string ReadWholeFile(const std::string& fileName) {
     if (!IsRegular(info)) {
         CannotOpen(fileName, "not a regular file");
     }
+    const auto tooLarge = [&](std::size_t size) {
+        RaiseMessage("The file \"" + fileName + "\" is too large for " + kind + ": " +
+                     std::to_string(size) + " bytes (at most " + std::to_string(largest) + ")");
+    };
+    if (static_cast<std::size_t>(info.st_size) > largest) {
+        tooLarge(static_cast<std::size_t>(info.st_size));
+    }
     std::string bytes;
     char buffer[1 << 16];
     while (true) {
@@ -171,6 +183,10 @@ std::string ReadWholeFile(const std::string& fileName) {
             RaiseMessage("Cannot read file \"" + fileName + "\": " + Reason(errno));
         }
         bytes.append(buffer, static_cast<size_t>(count));
+        // A file that grows while it is read.
+        if (bytes.size() > largest) {
+            tooLarge(bytes.size());
+        }
     }
 }
 

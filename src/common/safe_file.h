@@ -14,6 +14,12 @@ namespace brenvale {
 // being the system's text.
 std::string ReadWholeFile(const std::string& fileName);
 
+// As ReadWholeFile, but a file of more than largest bytes, larger than any file of its kind
+// can be, is refused at once by its size: "The file \"NAME\" is too large for KIND: SIZE
+// bytes (at most LARGEST)".
+std::string ReadWholeFile(const std::string& fileName, std::size_t largest,
+                          const std::string& kind);
+
 // A file that ends before the rows its counts announce: "Unexpected end of file \"NAME\": the
 // TABLE table has PRESENT of COUNT rows" when fewer than Count rows are present.
 void CheckRowsPresent(const std::string& fileName, const std::string& table, size_t present,

@@ -24,17 +24,21 @@ struct Slot {
 Slot Slots[SlotCount];
 
 void RemoveAndEnd(int signal) {
-    for (Slot& slot : Slots) {
-        if (slot.State.load(std::memory_order_acquire) == Live) {
-            ::unlink(slot.Name);
-        }
-    }
+    RemoveTemporaryFiles();
     // The handler was reset to the default on entry and the signal is not blocked: raising it
     // again ends the program with the signal's own status.
     ::raise(signal);
 }
 
 }  // namespace
+
+void RemoveTemporaryFiles() {
+    for (Slot& slot : Slots) {
+        if (slot.State.load(std::memory_order_acquire) == Live) {
+            ::unlink(slot.Name);
+        }
+    }
+}
 
 int TrackTemporaryFile(const char* name) {
     if (std::strlen(name) >= NameSize) {

@@ -13,6 +13,10 @@ int TrackTemporaryFile(const char* name);
 // Forgets the slot (a removed or renamed file); -1 is ignored.
 void ForgetTemporaryFile(int slot);
 
+// Removes the tracked files at once (for a library that ends the program on its own); safe in a
+// signal handler.
+void RemoveTemporaryFiles();
+
 // From now on SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the tracked files first and then end
 // the program as the signal does by default, so its status is the signal's usual one.
 void RemoveTemporaryFilesOnSignals();

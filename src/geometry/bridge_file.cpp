@@ -1,6 +1,7 @@
 #include "geometry/bridge_file.h"
 
 #include "common/error.h"
+#include "common/line_reader.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
 #include "common/text_tools.h"
@@ -24,6 +25,30 @@ void CheckRowCount(int count) {
         RaiseMessage("Too many rows in the bridge/roadway file: " + std::to_string(count) +
                      " (at most " + std::to_string(BridgeGridRows) + ")");
     }
+}
+
+BridgeRoadwayTexts ReadBridgeLines(LineReader& lines, const std::string& fileName) {
+    const std::string countsLine = lines.Next();
+    const std::vector<std::string> words = BlankSeparatedWords(countsLine);
+    const int sectionCount = ReadCount(countsLine, words, 0);
+    const int deckCount = ReadCount(countsLine, words, 1);
+    CheckRowCount(sectionCount);
+    CheckRowCount(deckCount);
+
+    // A file that ends before the rows its counts announce is refused rather than read short.
+    const size_t rowLines = lines.Remaining();
+    CheckRowsPresent(fileName, "stream section", rowLines, sectionCount);
+    CheckRowsPresent(fileName, "bridge deck", rowLines - sectionCount, deckCount);
+    BridgeRoadwayTexts texts;
+    for (int i = 0; i < sectionCount; ++i) {
+        const std::string line = lines.Next();
+        texts.Section.push_back({NthWord(line, 1), NthWord(line, 2)});
+    }
+    for (int i = 0; i < deckCount; ++i) {
+        const std::string line = lines.Next();
+        texts.Deck.push_back({NthWord(line, 1), NthWord(line, 2), NthWord(line, 3)});
+    }
+    return texts;
 }
 
 }  // namespace
@@ -56,33 +81,17 @@ void WriteBridgeFile(const std::string& fileName, const BridgeRoadwayTexts& text
 }
 
 BridgeRoadwayTexts ReadBridgeText(const std::string& text, const std::string& fileName) {
-    const std::vector<std::string> lines = SplitLines(std::string(WithoutByteOrderMark(text)));
-    const std::string countsLine = lines.empty() ? std::string() : lines[0];
-    const std::vector<std::string> words = BlankSeparatedWords(countsLine);
-    const int sectionCount = ReadCount(countsLine, words, 0);
-    const int deckCount = ReadCount(countsLine, words, 1);
-    CheckRowCount(sectionCount);
-    CheckRowCount(deckCount);
-
-    // A file that ends before the rows its counts announce is refused rather than read short.
-    const size_t rowLines = lines.empty() ? 0 : lines.size() - 1;
-    CheckRowsPresent(fileName, "stream section", rowLines, sectionCount);
-    CheckRowsPresent(fileName, "bridge deck", rowLines - sectionCount, deckCount);
-    BridgeRoadwayTexts texts;
-    size_t next = 1;
-    for (int i = 0; i < sectionCount; ++i) {
-        const std::string& line = lines[next++];
-        texts.Section.push_back({NthWord(line, 1), NthWord(line, 2)});
-    }
-    for (int i = 0; i < deckCount; ++i) {
-        const std::string& line = lines[next++];
-        texts.Deck.push_back({NthWord(line, 1), NthWord(line, 2), NthWord(line, 3)});
-    }
-    return texts;
+    LineReader lines(text);
+    return ReadBridgeLines(lines, fileName);
 }
 
 BridgeRoadwayTexts ReadBridgeFile(const std::string& fileName) {
-    return ReadBridgeText(ReadWholeFile(fileName), fileName);
+    LineReader lines(ReadWholeFile(fileName, LargestBridgeFile, "a bridge/roadway file"));
+    BridgeRoadwayTexts texts;
+    ReadNamingLine(
+        fileName, [&] { texts = ReadBridgeLines(lines, fileName); },
+        [&] { return lines.LineNumber(); });
+    return texts;
 }
 
 }  // namespace brenvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,14 @@ void WriteBridgeFile(const std::string& fileName, const BridgeRoadwayTexts& text
 // empty.
 BridgeRoadwayTexts ReadBridgeText(const std::string& text, const std::string& fileName = "");
 
-// ReadBridgeText of the file's bytes; a file that cannot be read raises its message.
+// The largest .brf file this program could have written, with room to spare: the counts line
+// and 500 section and 500 deck rows of up to three cells of 128 bytes. A larger file is refused
+// by its size: "The file \"NAME\" is too large for a bridge/roadway file: SIZE bytes (at most
+// LARGEST)".
+inline constexpr std::size_t LargestBridgeFile = (1 + 2 * BridgeGridRows) * (3 * 128 + 4);
+
+// ReadBridgeText of the file's bytes; a file that cannot be read raises its message, and a
+// message that does not name the file is given as "NAME, line N: MESSAGE".
 BridgeRoadwayTexts ReadBridgeFile(const std::string& fileName);
 
 }  // namespace brenvale

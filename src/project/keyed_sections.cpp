@@ -26,22 +26,25 @@ void KeyedSection::Add(const std::string& key, const std::string& value) {
     Lines.push_back(key + "=" + value);
 }
 
-std::vector<KeyedSection> ParseKeyedSections(const std::vector<std::string>& lines) {
-    std::vector<KeyedSection> sections;
-    bool inside = false;
-    for (const std::string& line : lines) {
-        if (inside) {
-            if (line == EndLine) {
-                inside = false;
-            } else {
-                sections.back().Lines.push_back(line);
-            }
-        } else if (IsSectionStart(line)) {
-            sections.push_back({line.substr(1, line.size() - 2), {}});
-            inside = true;
+void KeyedSectionParser::Add(const std::string& line) {
+    if (Inside) {
+        if (line == EndLine) {
+            Inside = false;
+        } else {
+            Sections.back().Lines.push_back(line);
         }
+    } else if (IsSectionStart(line)) {
+        Sections.push_back({line.substr(1, line.size() - 2), {}});
+        Inside = true;
     }
-    return sections;
+}
+
+std::vector<KeyedSection> ParseKeyedSections(const std::vector<std::string>& lines) {
+    KeyedSectionParser parser;
+    for (const std::string& line : lines) {
+        parser.Add(line);
+    }
+    return parser.Sections;
 }
 
 std::string KeyedSectionsText(const std::vector<KeyedSection>& sections,

@@ -23,6 +23,14 @@ struct KeyedSection {
 // programs ignored whatever followed the tables); a section the file ends in ends there.
 std::vector<KeyedSection> ParseKeyedSections(const std::vector<std::string>& lines);
 
+// ParseKeyedSections a line at a time, for a reader that holds no more lines than it keeps.
+struct KeyedSectionParser {
+    std::vector<KeyedSection> Sections;
+    bool Inside = false;
+
+    void Add(const std::string& line);
+};
+
 // The sections' lines with their "[NAME]" and "[End]", each ended with lineEnd.
 std::string KeyedSectionsText(const std::vector<KeyedSection>& sections,
                               const std::string& lineEnd);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "project/project.h"
+#include "tide/tide_table.h"
 
 namespace brenvale {
 
@@ -26,6 +28,17 @@ const std::vector<PierKey>& PierKeys();
 // The scour option's and the pier types' lines as the file stores them (line ends in a text
 // left as they are), which the snapshot compares.
 std::vector<std::string> ScourSectionLines(const ProjectInputs& inputs);
+
+// The largest project file this program could have written, with room to spare: 64 lines of
+// typed text (the 15 lines before the tables, the tide section's keys) of up to a text field's
+// 32,767 bytes; a line per row of the four tables and of the tide table (1,000 + 3 x 200 +
+// 100,000) of two cells of up to 128 bytes; the scour section and 100 pier types of 9 lines of
+// up to 256 bytes. A larger file is refused by its size before it is read: "The file \"NAME\"
+// is too large for a project file: SIZE bytes (at most LARGEST)".
+inline constexpr std::size_t LargestProjectFile =
+    64 * (32767 + 2) +
+    (HydrographCapacity + 3 * TableCapacity + TideTableCapacity) * (2 * 128 + 3) +
+    (100 * 9 + 3) * (256 + 2);
 
 // Reads a .brv file (with or without the scour line, any line ends, a UTF-8 byte-order mark
 // skipped) into the inputs and the choices, row counts and table values of the data, then

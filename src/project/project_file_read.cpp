@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/error.h"
+#include "common/line_reader.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
 #include "common/text_tools.h"
@@ -15,58 +16,6 @@
 namespace brenvale {
 
 namespace {
-
-// The lines of a file in turn (ended by LF, CR LF or a lone CR; a final line end adds no empty
-// line); past the end every line reads as empty. Lines are cut from the text as they are read,
-// so a file that fails early costs no more than its text.
-class LineReader {
-  public:
-    explicit LineReader(std::string text) : text_(std::move(text)) {}
-    std::string Next() {
-        if (at_ >= text_.size()) {
-            return {};
-        }
-        const size_t end = std::min(text_.find_first_of("\r\n", at_), text_.size());
-        std::string line = text_.substr(at_, end - at_);
-        at_ =
-            end + (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n' ? 2 : 1);
-        ++read_;
-        return line;
-    }
-    size_t Remaining() const {
-        size_t count = 0;
-        for (size_t i = at_; i < text_.size(); ++i) {
-            if (text_[i] == '\n' ||
-                (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) {
-                ++count;
-            }
-        }
-        const bool unended = at_ < text_.size() && text_.back() != '\n' && text_.back() != '\r';
-        return count + (unended ? 1 : 0);
-    }
-    // Whether the next line is exactly text.
-    bool NextIs(const std::string& text) const {
-        return at_ < text_.size() && text_.compare(at_, text.size(), text) == 0 &&
-               (at_ + text.size() == text_.size() || text_[at_ + text.size()] == '\r' ||
-                text_[at_ + text.size()] == '\n');
-    }
-    // Every line of the file, for a section that reads on from the next one (index LineNumber()).
-    std::vector<std::string> AllLines() const { return SplitLines(text_); }
-    // The number (from 1) of the line read last.
-    size_t LineNumber() const { return read_; }
-    // The lines after the last one read.
-    std::vector<std::string> Rest() {
-        std::vector<std::string> rest =
-            at_ < text_.size() ? SplitLines(text_.substr(at_)) : std::vector<std::string>();
-        at_ = text_.size();
-        return rest;
-    }
-
-  private:
-    std::string text_;
-    size_t at_ = 0;
-    size_t read_ = 0;
-};
 
 int IntegerToken(const std::vector<std::string>& tokens, size_t index) {
     return ParseInteger(index < tokens.size() ? tokens[index] : std::string());
@@ -135,16 +84,19 @@ int CheckedCode(int code, const std::string& fileName, const LineReader& reader,
     return code;
 }
 
-// The inputs stored after the tables; sections this program does not know are kept.
-void ReadSections(const std::vector<std::string>& lines, ProjectInputs& inputs) {
+// The inputs stored after the tables, read to the file's end; sections this program does not
+// know are kept.
+void ReadSections(LineReader& reader, ProjectInputs& inputs) {
     inputs.Piers.clear();
     inputs.ScourBothDirections = false;
     inputs.OtherSections.clear();
-    for (KeyedSection& section : ParseKeyedSections(lines)) {
+    KeyedSectionParser parser;
+    while (!reader.AtEnd()) {
+        parser.Add(reader.Next());
+    }
+    for (KeyedSection& section : parser.Sections) {
         if (section.Name == ScourSectionName) {
             inputs.ScourBothDirections = section.Value(BothDirectionsKey) == "on";
-        } else if (section.Name == "Tide") {
-            // Read as the tide inputs, before these sections.
         } else if (section.Name == PierSectionName) {
             PierInputs pier;
             for (const PierKey& key : PierKeys()) {
@@ -216,10 +168,10 @@ void ReadProjectLines(LineReader& reader, Project& project, const std::string& f
     }
     inputs.Tide = TideInputs{};
     if (reader.NextIs("[Tide]")) {
-        ReadTideSection(reader.AllLines(), reader.LineNumber(), inputs.Tide, fileName);
+        ReadTideSection(reader, inputs.Tide, fileName);
     }
     data.TideSection = TideSectionLines(inputs.Tide);
-    ReadSections(reader.Rest(), inputs);
+    ReadSections(reader, inputs);
     data.ScourSection = ScourSectionLines(inputs);
     project.Snapshot = TakeSnapshot(data);
 }
@@ -227,27 +179,20 @@ void ReadProjectLines(LineReader& reader, Project& project, const std::string& f
 }  // namespace
 
 void ReadProjectText(const std::string& text, Project& project, const std::string& fileName) {
-    LineReader reader(std::string(WithoutByteOrderMark(text)));
+    LineReader reader(text);
     ReadProjectLines(reader, project, fileName);
 }
 
 void ReadProjectFile(const std::string& fileName, Project& project) {
-    ReadProjectText(ReadWholeFile(fileName), project, fileName);
+    LineReader reader(ReadWholeFile(fileName, LargestProjectFile, "a project file"));
+    ReadProjectLines(reader, project, fileName);
 }
 
 void ReadProjectFileNamingLine(const std::string& fileName, Project& project) {
-    const std::string text = ReadWholeFile(fileName);
-    LineReader reader(std::string(WithoutByteOrderMark(text)));
-    try {
-        ReadProjectLines(reader, project, fileName);
-    } catch (const BrenvaleError& e) {
-        const std::string message = e.what();
-        // A message that names the file already says where.
-        if (message.find(fileName) != std::string::npos) {
-            throw;
-        }
-        RaiseMessage(fileName + ", line " + std::to_string(reader.LineNumber()) + ": " + message);
-    }
+    LineReader reader(ReadWholeFile(fileName, LargestProjectFile, "a project file"));
+    ReadNamingLine(
+        fileName, [&] { ReadProjectLines(reader, project, fileName); },
+        [&] { return reader.LineNumber(); });
 }
 
 }  // namespace brenvale

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/error.h"
+#include "common/line_reader.h"
 #include "common/number_parse.h"
 #include "common/safe_file.h"
 #include "common/text_tools.h"
@@ -113,11 +114,11 @@ std::vector<std::string> TideSectionLines(const TideInputs& tide) {
     return lines;
 }
 
-void ReadTideSection(const std::vector<std::string>& lines, std::size_t first, TideInputs& tide,
-                     const std::string& fileName) {
+void ReadTideSection(LineReader& lines, TideInputs& tide, const std::string& fileName) {
     tide = TideInputs{};
-    for (std::size_t i = first + 1; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+    lines.Next();
+    while (!lines.AtEnd()) {
+        const std::string line = lines.Next();
         if (line == "[End]") {
             return;
         }
@@ -134,10 +135,10 @@ void ReadTideSection(const std::vector<std::string>& lines, std::size_t first, T
                 RaiseMessage("Too many rows for the tide table: " + value + " (at most " +
                              std::to_string(TideTableCapacity) + ")");
             }
-            CheckRowsPresent(fileName, "tide", lines.size() - i - 1, count);
+            CheckRowsPresent(fileName, "tide", lines.Remaining(), count);
             tide.Table.clear();
             for (int r = 0; r < count; ++r) {
-                const std::string& row = lines[++i];
+                const std::string row = lines.Next();
                 tide.Table.push_back(GridRow{NthWord(row, 1), NthWord(row, 2)});
             }
             continue;
@@ -150,8 +151,9 @@ void ReadTideSection(const std::vector<std::string>& lines, std::size_t first, T
             }
         }
         if (!known) {
-            RaiseMessage("Unknown tide option \"" + key + "\" in line " + std::to_string(i + 1) +
-                         " of \"" + fileName + "\": the file was written by a later version");
+            RaiseMessage("Unknown tide option \"" + key + "\" in line " +
+                         std::to_string(lines.LineNumber()) + " of \"" + fileName +
+                         "\": the file was written by a later version");
         }
     }
     RaiseMessage("The tide section of \"" + fileName + "\" has no [End] line");

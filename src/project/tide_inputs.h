@@ -8,6 +8,8 @@
 
 namespace brenvale {
 
+class LineReader;
+
 struct ProjectData;
 
 // The bay-side parts beyond the cosine, as the user typed them. A project that leaves them all
@@ -35,12 +37,12 @@ bool IsCosineOnly(const TideInputs& tide);
 // default ("TableRows=N" followed by N rows "time level"), "[End]". Nothing for IsCosineOnly.
 std::vector<std::string> TideSectionLines(const TideInputs& tide);
 
-// Reads the section whose "[Tide]" line is lines[first] into tide. Raises "Unknown tide option
+// Reads the section whose "[Tide]" line is the reader's next line into tide, through its
+// "[End]" line. Raises "Unknown tide option
 // \"KEY\" in line N of \"FILE\"" for a key this program does not know (a file of a later
 // version), "Unexpected end of file \"FILE\": the tide table has N of M rows" and "The tide
 // section of \"FILE\" has no [End] line".
-void ReadTideSection(const std::vector<std::string>& lines, std::size_t first, TideInputs& tide,
-                     const std::string& fileName);
+void ReadTideSection(LineReader& lines, TideInputs& tide, const std::string& fileName);
 
 // Converts the texts into data.Tide (null for IsCosineOnly): the table's numbers, the time 0,
 // the datum and its offset, the sea-level change (typed, or the USACE curve's change between

@@ -69,6 +69,13 @@ TEST_F(TablesCommandTest, Failures) {
               "error: The bridge opening area overflows: check the elevations and stations of "
               "the stream section and the bridge deck\n");
 
+    // The reader says where in the file it stopped.
+    WriteFileSafely(File(), "2 x\n0 10\n20 10\n");
+    const CliResult counts = Cli({"tables", File()});
+    EXPECT_EQ(counts.code, 1);
+    EXPECT_EQ(counts.err, "error: " + File() +
+                              ", line 1: Invalid row counts in the bridge/roadway file: \"2 x\"\n");
+
     const CliResult missing = Cli({"tables", (folder_ / "none.brf").string()});
     EXPECT_EQ(missing.code, 1);
     EXPECT_TRUE(missing.err.starts_with("error: Cannot open file")) << missing.err;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +118,28 @@ TEST_F(CliOutputFileTest, StandardOutputsFileIsNeverReplaced) {
     const std::string dxf = ReadWholeFile(plotted);
     EXPECT_TRUE(dxf.starts_with("  0\r\nSECTION\r\n")) << dxf.substr(0, 40);
     EXPECT_NE(dxf.find("EOF"), std::string::npos);
+}
+
+// The null device keeps nothing, so a CSV sent there beside the report is no clobbering: the run
+// succeeds and the device stays a device. A node made in the test's folder stands in for it.
+TEST_F(CliOutputFileTest, TheNullDeviceIsNeverTheSameFileAsStandardOutput) {
+    struct stat null {};
+    const std::string node = Path("null");
+    if (::stat("/dev/null", &null) != 0 ||
+        ::mknod(node.c_str(), S_IFCHR | 0666, null.st_rdev) != 0) {
+        GTEST_SKIP() << "no device node can be made here (an unprivileged user)";
+    }
+    if (::access(node.c_str(), W_OK) != 0 || std::system(("echo x > " + node).c_str()) != 0) {
+        GTEST_SKIP() << "device nodes cannot be written on this file system (nodev)";
+    }
+    const int status = std::system((Program() + " run --timestamp T --csv " + node + " " +
+                                    Path("p.brv") + " > " + node + " 2> " + Path("err.txt"))
+                                       .c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadWholeFile(Path("err.txt"));
+    struct stat after {};
+    ASSERT_EQ(::stat(node.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
 }
 
 // A run whose report cannot be written (here a full device on standard output) puts no file

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,8 @@
 #include "common/safe_file.h"
 #include "common/text_tools.h"
 #include "common/words.h"
+#include "geometry/bridge_file.h"
+#include "project/project_file.h"
 #include "support/golden_file.h"
 #include "support/run_cli.h"
 #include "support/sample_inputs.h"
@@ -120,7 +123,14 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
         bool reportWritten;
     } cases[] = {
         {"words", SmallHead + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n-4 0\r\n4 8OO\r\n",
-         "Can not assign a double from 8OO ", false, false},
+         "FILE, line 17: Can not assign a double from 8OO ", false, false},
+        // The reader's messages say where in the file they were met.
+        {"integer", "T\r\nabc\r\n", "FILE, line 2: \"abc\" is not a valid integer value", false,
+         false},
+        {"tide",
+         SmallHead + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + SmallTables +
+             "[Tide]\r\nUseTable=1\r\nTableRows=x\r\n",
+         "FILE, line 22: \"x\" is not a valid integer value", false, false},
         {"field",
          "T\r\n1\r\nsoon\r\n1\r\n0.5\r\n\r\n1\r\n0\r\n24\r\n0\r\n5\r\n2.6\r\n1\r\n0 2 2 0\r\n" +
              SmallTables,
@@ -165,6 +175,49 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
     const CliResult waiting = Cli({"run", fifo});
     EXPECT_EQ(waiting.code, 1);
     EXPECT_EQ(waiting.err, "error: Cannot open file \"" + fifo + "\": not a regular file\n");
+    fs::remove_all(folder);
+}
+
+// A file larger than any the program writes is refused by its size before a byte is read; one
+// at the bound is read and fails where its lines do. The files are sparse: all NUL bytes.
+TEST(CliRunTest, FilesLargerThanAnyValidOneAreRefusedBySize) {
+    const fs::path folder = test::TestFolder("cli-size");
+    const struct {
+        std::vector<std::string> args;
+        std::size_t largest;
+        std::string kind;
+        std::string failureAtTheBound;
+    } cases[] = {
+        {{"run", "FILE"},
+         LargestProjectFile,
+         "a project file",
+         "FILE, line 2: \"\" is not a valid integer value"},
+        {{"tables", "FILE"},
+         LargestBridgeFile,
+         "a bridge/roadway file",
+         "FILE, line 1: Invalid row counts in the bridge/roadway file: \"\\0\\0\\0"},
+        {{"drawing", "FILE", "--hscale", "1", "--vscale", "1"},
+         LargestBridgeFile,
+         "a bridge/roadway file",
+         "FILE, line 1: Invalid row counts in the bridge/roadway file: \"\\0\\0\\0"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = (folder / "input").string();
+        std::vector<std::string> args = c.args;
+        std::replace(args.begin(), args.end(), std::string("FILE"), file);
+        std::ofstream(file, std::ios::binary).close();
+        fs::resize_file(file, c.largest + 1);
+        const CliResult refused = Cli(args);
+        EXPECT_EQ(refused.code, 1) << c.kind;
+        EXPECT_EQ(refused.err, "error: The file \"" + file + "\" is too large for " + c.kind +
+                                   ": " + std::to_string(c.largest + 1) + " bytes (at most " +
+                                   std::to_string(c.largest) + ")\n");
+        fs::resize_file(file, c.largest);
+        const CliResult read = Cli(args);
+        EXPECT_EQ(read.code, 1) << c.kind;
+        EXPECT_TRUE(read.err.starts_with("error: " + ReplaceAll(c.failureAtTheBound, "FILE", file)))
+            << read.err;
+    }
     fs::remove_all(folder);
 }
 

@@ -158,7 +158,10 @@ TEST_F(BridgeFormTest, AFileThatCannotBeReadLeavesTheGridsAndTheName) {
     OpenBrf(Path("missing.brf"));
     const std::vector<QString> errors = dialogs_.ErrorTexts();
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "Too many rows in the bridge/roadway file: 501 (at most 500)");
+    // The message says where in the file it was met, as the command line's does.
+    EXPECT_EQ(
+        errors[0],
+        Path("big.brf") + ", line 1: Too many rows in the bridge/roadway file: 501 (at most 500)");
     EXPECT_TRUE(errors[1].startsWith("Cannot open file \"" + Path("missing.brf") + "\""))
         << errors[1].toStdString();
     EXPECT_EQ(Form().BridgeFileName(), tidal);
