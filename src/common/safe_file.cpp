@@ -175,9 +175,10 @@ std::string ReadWholeFile(const std::string& fileName) {
 }
 
 void CheckRowsPresent(const std::string& fileName, const std::string& table, size_t present,
-                      int count) {
+                      int count, size_t lastLine) {
     if (present < static_cast<size_t>(count)) {
-        RaiseMessage("Unexpected end of file \"" + fileName + "\": the " + table + " table has " +
+        RaiseMessage("Unexpected end of file \"" + fileName + "\" after line " +
+                     std::to_string(lastLine) + ": the " + table + " table has " +
                      std::to_string(present) + " of " + std::to_string(count) + " rows");
     }
 }

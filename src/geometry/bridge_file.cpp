@@ -10,19 +10,27 @@ namespace brenvale {
 
 namespace {
 
-int ReadCount(const std::string& line, const std::vector<std::string>& words, size_t index) {
+// A message about the counts line names the file (when it has a name) and the line.
+std::string CountsLineMessage(const std::string& fileName, const std::string& message) {
+    return fileName.empty() ? message : fileName + ", line 1: " + message;
+}
+
+int ReadCount(const std::string& line, const std::vector<std::string>& words, size_t index,
+              const std::string& fileName) {
     const auto count = index < words.size() ? TryParseInteger(words[index]) : std::nullopt;
     if (!count || *count < 0) {
-        RaiseMessage("Invalid row counts in the bridge/roadway file: \"" + MessageExcerpt(line) +
-                     "\"");
+        RaiseMessage(CountsLineMessage(
+            fileName,
+            "Invalid row counts in the bridge/roadway file: \"" + MessageExcerpt(line) + "\""));
     }
     return *count;
 }
 
-void CheckRowCount(int count) {
+void CheckRowCount(int count, const std::string& fileName) {
     if (count > BridgeGridRows) {
-        RaiseMessage("Too many rows in the bridge/roadway file: " + std::to_string(count) +
-                     " (at most " + std::to_string(BridgeGridRows) + ")");
+        RaiseMessage(CountsLineMessage(
+            fileName, "Too many rows in the bridge/roadway file: " + std::to_string(count) +
+                          " (at most " + std::to_string(BridgeGridRows) + ")"));
     }
 }
 
@@ -59,15 +67,15 @@ BridgeRoadwayTexts ReadBridgeText(const std::string& text, const std::string& fi
     const std::vector<std::string> lines = SplitLines(std::string(WithoutByteOrderMark(text)));
     const std::string countsLine = lines.empty() ? std::string() : lines[0];
     const std::vector<std::string> words = BlankSeparatedWords(countsLine);
-    const int sectionCount = ReadCount(countsLine, words, 0);
-    const int deckCount = ReadCount(countsLine, words, 1);
-    CheckRowCount(sectionCount);
-    CheckRowCount(deckCount);
+    const int sectionCount = ReadCount(countsLine, words, 0, fileName);
+    const int deckCount = ReadCount(countsLine, words, 1, fileName);
+    CheckRowCount(sectionCount, fileName);
+    CheckRowCount(deckCount, fileName);
 
     // A file that ends before the rows its counts announce is refused rather than read short.
     const size_t rowLines = lines.empty() ? 0 : lines.size() - 1;
-    CheckRowsPresent(fileName, "stream section", rowLines, sectionCount);
-    CheckRowsPresent(fileName, "bridge deck", rowLines - sectionCount, deckCount);
+    CheckRowsPresent(fileName, "stream section", rowLines, sectionCount, lines.size());
+    CheckRowsPresent(fileName, "bridge deck", rowLines - sectionCount, deckCount, lines.size());
     BridgeRoadwayTexts texts;
     size_t next = 1;
     for (int i = 0; i < sectionCount; ++i) {

@@ -25,7 +25,7 @@ void WriteBridgeFile(const std::string& fileName, const BridgeRoadwayTexts& text
 // before the rows the counts announce "Unexpected end of file \"NAME\": the TABLE table has N
 // of M rows" (TABLE "stream section" or "bridge deck"), each before any row is read. The row
 // lines give their words (split on spaces only) to the cells; a missing word leaves the cell
-// empty.
+// empty. With a file name, the messages about the counts begin "NAME, line 1: ".
 BridgeRoadwayTexts ReadBridgeText(const std::string& text, const std::string& fileName = "");
 
 // ReadBridgeText of the file's bytes; a file that cannot be read raises its message.

@@ -38,8 +38,7 @@ double NodeStation(std::string_view header) {
 // A cross-section's station-elevation block: its count and values must be numbers and its
 // lines present; it and the two lines after it are passed over.
 void PassSectionBlock(std::string_view countLine, HecRasLines& lines) {
-    const long long count =
-        PointCount(NthWord(ReplaceAll(countLine, "=", " "), 2), SectionBlock, lines);
+    const long long count = PointCount(NthWord(ReplaceAll(countLine, "=", " "), 2), SectionBlock);
     const long long blockLines = BlockLines(count, 5);
     for (long long i = 0; i < blockLines; ++i) {
         StationElevationPairs(lines.NextOfBlock(i, blockLines, SectionBlock));
@@ -51,6 +50,11 @@ void PassSectionBlock(std::string_view countLine, HecRasLines& lines) {
 
 void THECRasGeometry::ScanGeometry() {
     HecRasLines lines(GeometryFile);
+    // Each message names the file and the line where the scan stopped.
+    lines.AtLine(0, [&] { ScanLines(lines); });
+}
+
+void THECRasGeometry::ScanLines(HecRasLines& lines) {
     std::string_view line;
     RiverReach reach;
     while (!lines.AtEnd()) {

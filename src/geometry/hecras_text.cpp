@@ -19,6 +19,7 @@ std::string_view HecRasLines::Next() {
     const std::string_view text(text_);
     const size_t end = std::min(text.find_first_of("\r\n", next_), text.size());
     const std::string_view line = text.substr(next_, end - next_);
+    ++line_;
     next_ = end + 1;
     if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') {
         ++next_;
@@ -50,6 +51,14 @@ void HecRasLines::SkipBlock(long long count, const char* block) {
     }
 }
 
+void HecRasLines::RaiseAtLine(long long line, const std::string& message) const {
+    // A message that names the file already says where.
+    if (message.find(fileName_) != std::string::npos) {
+        RaiseMessage(message);
+    }
+    RaiseMessage(fileName_ + ", line " + std::to_string(line) + ": " + message);
+}
+
 void HecRasLines::Skip(long long count) {
     for (long long i = 0; i < count && !AtEnd(); ++i) {
         Next();
@@ -74,11 +83,11 @@ bool StartsWith(std::string_view line, std::string_view key) {
            std::equal(key.begin(), key.end(), line.begin(), SameLetter);
 }
 
-long long PointCount(const std::string& text, const char* block, const HecRasLines& lines) {
+long long PointCount(const std::string& text, const char* block) {
     const auto count = TryParseInteger(text);
     if (!count || *count < 0) {
-        RaiseMessage("Invalid point count in the " + std::string(block) + " block of \"" +
-                     lines.FileName() + "\": \"" + MessageExcerpt(text) + "\"");
+        RaiseMessage("Invalid point count in the " + std::string(block) + " block: \"" +
+                     MessageExcerpt(text) + "\"");
     }
     return *count;
 }

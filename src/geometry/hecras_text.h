@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/error.h"
+
 namespace brenvale {
 
 // The lines of a model file (LF, CR LF or CR line ends), in the file's own letter case; a
@@ -25,11 +27,26 @@ class HecRasLines {
     // The next line of a block of Count lines of which Read are read: the same error at the end.
     std::string_view NextOfBlock(long long read, long long count, const char* block);
     void Skip(long long count);
+    // The number (from 1) of the line read last.
+    long long LineNumber() const { return line_; }
+    // Runs read; an error whose message does not name the file is raised again as "NAME, line N:
+    // MESSAGE", N the line given, or the line read last when 0.
+    template <typename Read>
+    void AtLine(long long line, Read read) const {
+        try {
+            read();
+        } catch (const BrenvaleError& e) {
+            RaiseAtLine(line == 0 ? line_ : line, e.what());
+        }
+    }
 
   private:
+    [[noreturn]] void RaiseAtLine(long long line, const std::string& message) const;
+
     std::string fileName_;
     std::string text_;
     size_t next_ = 0;
+    long long line_ = 0;
 };
 
 // The blocks named in the messages about them.
@@ -42,8 +59,8 @@ bool Contains(std::string_view line, std::string_view key);
 bool StartsWith(std::string_view line, std::string_view key);
 
 // A point count of a block: Text must be a whole number of 0 or more, else "Invalid point count
-// in the BLOCK block of \"NAME\": \"TEXT\"".
-long long PointCount(const std::string& text, const char* block, const HecRasLines& lines);
+// in the BLOCK block: \"TEXT\"".
+long long PointCount(const std::string& text, const char* block);
 
 // Lines needed by a block of Count values, Perline to a line: (Count - 1) div PerLine + 1,
 // the division truncating toward zero (so a count of 0 still takes one line).

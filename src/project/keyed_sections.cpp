@@ -44,6 +44,20 @@ std::vector<KeyedSection> ParseKeyedSections(const std::vector<std::string>& lin
     return sections;
 }
 
+std::string UnendedSection(const std::vector<std::string>& lines) {
+    std::string open;
+    for (const std::string& line : lines) {
+        if (!open.empty()) {
+            if (line == EndLine) {
+                open.clear();
+            }
+        } else if (IsSectionStart(line)) {
+            open = line.substr(1, line.size() - 2);
+        }
+    }
+    return open;
+}
+
 std::string KeyedSectionsText(const std::vector<KeyedSection>& sections,
                               const std::string& lineEnd) {
     std::string text;

@@ -23,6 +23,10 @@ struct KeyedSection {
 // programs ignored whatever followed the tables); a section the file ends in ends there.
 std::vector<KeyedSection> ParseKeyedSections(const std::vector<std::string>& lines);
 
+// The name of the section the lines end in, before its "[End]" line: a file cut short there.
+// Empty when every section is closed.
+std::string UnendedSection(const std::vector<std::string>& lines);
+
 // The sections' lines with their "[NAME]" and "[End]", each ended with lineEnd.
 std::string KeyedSectionsText(const std::vector<KeyedSection>& sections,
                               const std::string& lineEnd);

@@ -134,7 +134,7 @@ void ReadTideSection(const std::vector<std::string>& lines, std::size_t first, T
                 RaiseMessage("Too many rows for the tide table: " + value + " (at most " +
                              std::to_string(TideTableCapacity) + ")");
             }
-            CheckRowsPresent(fileName, "tide", lines.size() - i - 1, count);
+            CheckRowsPresent(fileName, "tide", lines.size() - i - 1, count, lines.size());
             tide.Table.clear();
             for (int r = 0; r < count; ++r) {
                 const std::string& row = lines[++i];

@@ -140,7 +140,8 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
              SmallTables + "0 3\r\n10 3\r\n",
          "The computation overflowed at time 3.50 h: check the inputs", false, true},
         {"cut", SmallHead + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 2\r\n" + SmallTables + "9 1\r\n",
-         "Unexpected end of file \"FILE\": the roadway profile table has 1 of 2 rows", true, false},
+         "Unexpected end of file \"FILE\" after line 20: the roadway profile table has 1 of 2 rows",
+         true, false},
     };
     for (const auto& c : cases) {
         const std::string file = (folder / (std::string(c.name) + ".brv")).string();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,14 @@ namespace fs = std::filesystem;
 const std::string Fixtures = std::string(BRENVALE_SOURCE_DIR) + "/tests/data/hecras/";
 
 using test::ErrorOf;
+
+// The number (from 1) of the line where what first appears in the text.
+std::string LineOf(const std::string& text, const std::string& what) {
+    const size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return std::to_string(1 +
+                          std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n'));
+}
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
@@ -179,8 +188,12 @@ TEST_F(SpoiltModel, BridgeAndSectionFailures) {
     Edit("ONE.g01", "#Sta/Elev= 7 \n       0   109.5", "#Sta/Elv= 7 \n       0   109.5");
     EXPECT_EQ(ImportError(), "");  // the next section with a "#STA/ELEV=" line is taken
     const std::string spoilt = ReadWholeFile(Path("ONE.g01"));
-    WriteFileSafely(Path("ONE.g01"), spoilt.substr(0, spoilt.find("#Sta/Elev= 3 ")));
-    EXPECT_EQ(ImportError(), "Can not find the downstream section");
+    const std::string cut = spoilt.substr(0, spoilt.find("#Sta/Elev= 3 "));
+    WriteFileSafely(Path("ONE.g01"), cut);
+    // The search ended at the file's last line.
+    EXPECT_EQ(ImportError(), Path("ONE.g01") + ", line " +
+                                 std::to_string(std::count(cut.begin(), cut.end(), '\n')) +
+                                 ": Can not find the downstream section");
 }
 
 // Blocks of points cut short by the file's end and counts that are not counts, each refused
@@ -192,42 +205,48 @@ TEST_F(SpoiltModel, BlocksCutShortAndBadCounts) {
         return "Unexpected end of file \"" + geometry + "\": the " + block + " block has " +
                std::to_string(lines) + " of " + std::to_string(of) + " lines";
     };
-    const auto badCount = [&](const char* block, const std::string& text) {
-        return "Invalid point count in the " + std::string(block) + " block of \"" + geometry +
-               "\": \"" + text + "\"";
+    // Put in at the line where a text first appears.
+    const auto at = [&](const std::string& text, const std::string& where) {
+        return geometry + ", line " + LineOf(text, where) + ": ";
     };
+    const auto badCount = [&](const char* block, const std::string& text) {
+        return "Invalid point count in the " + std::string(block) + " block: \"" + text + "\"";
+    };
+    const std::string long7 = "#Sta/Elev= " + std::string(100, 'x') + "\n       0     110";
+    const std::string nul = std::string("= 1 ,2\0z     ,50,50,50", 22);
     const struct {
         std::string text;
         std::string message;
+        std::string where;  // what the line holds, for a message that names its line
     } cases[] = {
         // Ends inside the first section (read by the scan), inside the upstream deck, inside
         // the downstream deck and inside the section after the bridge.
         {original.substr(0, original.find("      80     105     100     110")),
-         cutShort("#Sta/Elev", 1, 2)},
+         cutShort("#Sta/Elev", 1, 2), ""},
         {original.substr(0, original.find("     112     112\n     108")),
-         cutShort("bridge deck", 1, 3)},
+         cutShort("bridge deck", 1, 3), ""},
         {original.substr(0, original.find("     110     109     108")),
-         cutShort("bridge deck", 4, 6)},
-        {original.substr(0, original.find("      80   104.5     100")),
-         cutShort("#Sta/Elev", 1, 2)},
+         cutShort("bridge deck", 4, 6), ""},
+        {original.substr(0, original.find("      80   104.5     100")), cutShort("#Sta/Elev", 1, 2),
+         ""},
         {Replaced(original, "#Sta/Elev= 7 \n       0     110", "#Sta/Elev= -7 \n       0     110"),
-         badCount("#Sta/Elev", "-7")},
+         badCount("#Sta/Elev", "-7"), "#Sta/Elev= -7 "},
         {Replaced(original, "#Sta/Elev= 7 \n       0     110", "#Sta/Elev=\n       0     110"),
-         badCount("#Sta/Elev", "")},
+         badCount("#Sta/Elev", ""), "#Sta/Elev=\n"},
         {Replaced(original, "#Sta/Elev= 7 \n       0   109.5", "#Sta/Elev= -1\n       0   109.5"),
-         badCount("#Sta/Elev", "-1")},
+         badCount("#Sta/Elev", "-1"), "#Sta/Elev= -1"},
         {Replaced(original, "10,,2.6,0, 2, 12,", "10,,2.6,0, -2, 12,"),
-         badCount("bridge deck", "-2")},
+         badCount("bridge deck", "-2"), "10,,2.6,0, -2, 12,"},
         // A long text is quoted up to 80 characters; a NUL byte does not cut the message.
-        {Replaced(original, "#Sta/Elev= 7 \n       0     110",
-                  "#Sta/Elev= " + std::string(100, 'x') + "\n       0     110"),
-         badCount("#Sta/Elev", std::string(80, 'x') + "...")},
-        {Replaced(original, "= 1 ,200     ,50,50,50", std::string("= 1 ,2\0z     ,50,50,50", 22)),
-         "Can not assign a double from 2\\0z "},
+        {Replaced(original, "#Sta/Elev= 7 \n       0     110", long7),
+         badCount("#Sta/Elev", std::string(80, 'x') + "..."), long7},
+        {Replaced(original, "= 1 ,200     ,50,50,50", nul), "Can not assign a double from 2\\0z ",
+         nul},
     };
     for (const auto& c : cases) {
         WriteFileSafely(geometry, c.text);
-        EXPECT_EQ(ImportError(), c.message) << c.text.substr(0, 200);
+        EXPECT_EQ(ImportError(), (c.where.empty() ? "" : at(c.text, c.where)) + c.message)
+            << c.text.substr(0, 200);
     }
     std::string lower = original;
     for (char& ch : lower) {
@@ -247,24 +266,26 @@ TEST_F(SpoiltModel, WordsAndFieldsThatAreNotNumbers) {
         {"= 1 ,200     ,50,50,50", "= 1 ,2OO     ,50,50,50", "Can not assign a double from 2OO "},
         {"= 1 ,200     ,50,50,50", "= 1 ,200     ,50,5x,50", "Can not assign a double from 5x "},
         {"#Sta/Elev= 7 \n       0     110", "#Sta/Elev= 7b \n       0     110",
-         "Invalid point count in the #Sta/Elev block of \"G\": \"7b\""},
+         "Invalid point count in the #Sta/Elev block: \"7b\""},
         {"      80     105     100     110", "      80     105     10O     110",
          "\"10O\" is not a valid floating point value"},
         {"      80     105     100     110", "      80     105     100",
          "\"\" is not a valid "
          "floating point value"},
         {"10,,2.6,0, 2, 12,", "10,,2.6,0, 2, 1two,",
-         "Invalid point count in the bridge deck block of \"G\": \"1two\""},
+         "Invalid point count in the bridge deck block: \"1two\""},
         {"     110     109     108", "     110     1O9     108",
          "\"1O9\" is not a valid floating point value"},
         {"#Sta/Elev= 7 \n       0   109.5", "#Sta/Elev= 7 pairs\n       0   109.5",
-         "Invalid point count in the #Sta/Elev block of \"G\": \"7 pairs\""},
+         "Invalid point count in the #Sta/Elev block: \"7 pairs\""},
     };
     const std::string original = ReadWholeFile(Path("ONE.g01"));
     for (const auto& c : cases) {
         WriteFileSafely(Path("ONE.g01"), Replaced(original, c.from, c.to));
-        // G stands for the geometry file's name.
-        EXPECT_EQ(ImportError(), ReplaceAll(c.message, "\"G\"", "\"" + Path("ONE.g01") + "\""))
+        // Each message names the file and the line of the text put in.
+        const std::string text = Replaced(original, c.from, c.to);
+        EXPECT_EQ(ImportError(),
+                  Path("ONE.g01") + ", line " + LineOf(text, c.to) + ": " + c.message)
             << c.to;
     }
 }

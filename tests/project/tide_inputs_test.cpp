@@ -93,7 +93,7 @@ TEST(TideInputsTest, BadSectionsAndTextsAreRefused) {
          "version"},
         {"[Tide]\r\nShift=2\r\n", "The tide section of \"x.brv\" has no [End] line"},
         {"[Tide]\r\nTableRows=3\r\n0 1\r\n",
-         "Unexpected end of file \"x.brv\": the tide table has 1 of 3 rows"},
+         "Unexpected end of file \"x.brv\" after line 85: the tide table has 1 of 3 rows"},
     };
     for (const auto& file : files) {
         Project project;
