@@ -129,8 +129,11 @@ void DrawSeries(TDrawing& drawing, const std::vector<PreviewPoint>& points, cons
                         PreviewLayer, 1, 0);
     // The vertical axis's title reads across above its top label, whatever the labels' width:
     // turned beside them, a long title or wide labels made them overlap.
-    drawing.AddJustifiedText(yTitle, 3, xMin, ratio * yMax + 0.6 * h, 0.4 * h, 0, PreviewLayer,
-                             false);
+    // Values beyond any table's (1e300 typed by mistake) get no title, which could not be placed.
+    const double titleY = ratio * yMax + 0.6 * h;
+    if (std::fabs(titleY) < 1e100 && std::fabs(xMin) < 1e100) {
+        drawing.AddJustifiedText(yTitle, 3, xMin, titleY, 0.4 * h, 0, PreviewLayer, false);
+    }
 }
 
 // A red cross in a square about the point (drawing units).
