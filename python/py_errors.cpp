@@ -25,16 +25,31 @@ bool StartsWithAny(std::string_view text, std::initializer_list<std::string_view
     return false;
 }
 
-// The engine has one error type; its kind is read from the message's first words.
-PyObject* ErrorClassOf(const std::string& message) {
+// A message about a line of a file ("NAME, line N: WHAT") without its place: WHAT.
+std::string_view WithoutPlace(std::string_view message) {
+    const size_t at = message.find(", line ");
+    if (at == std::string_view::npos) {
+        return message;
+    }
+    size_t end = at + 7;
+    while (end < message.size() && message[end] >= '0' && message[end] <= '9') {
+        ++end;
+    }
+    return end > at + 7 && message.substr(end, 2) == ": " ? message.substr(end + 2) : message;
+}
+
+// The engine has one error type; its kind is read from the message's first words (after the
+// place in a file it names).
+PyObject* ErrorClassOf(const std::string& text) {
+    const std::string_view message = WithoutPlace(text);
     if (StartsWithAny(message, {"Input Error", "Input error", "Error in input data"}) ||
         message.find(" is not a valid ") != std::string::npos) {
         return InputErrorClass;
     }
-    if (StartsWithAny(message,
-                      {"Cannot open file", "Cannot read file", "Cannot write file",
-                       "Unexpected end of file", "Invalid row counts in the",
-                       "Invalid point count in the", "The tide station data file is missing"})) {
+    if (StartsWithAny(message, {"Cannot open file", "Cannot read file", "Cannot write file",
+                                "Unexpected end of file", "Invalid row counts in the",
+                                "Invalid point count in the",
+                                "The tide station data file is missing", "not a project file"})) {
         return FileErrorClass;
     }
     return BaseError;

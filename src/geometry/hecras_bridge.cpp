@@ -51,11 +51,13 @@ double ChordValue(const std::vector<std::string_view>& block, size_t k) {
 }
 
 // The downstream deck: three blocks (stations, high chords, low chords) of LinesDown lines.
-// The stations present give the points; the chords are read at the same positions.
+// The stations present give the points; the chords are read at the same positions. A value
+// that is not a number is named with its own line.
 void ReadDownstreamDeck(HecRasLines& lines, long long numDown, TVertList& deckHigh,
                         TVertList& deckLow) {
     const long long blockLines = BlockLines(numDown, 10);
     const long long total = 3 * blockLines;
+    const long long first = lines.LineNumber() + 1;  // the stations' first line
     const std::vector<std::string_view> stationLines = ReadDeckLines(lines, 0, blockLines, total);
     const std::vector<std::string_view> highLines =
         ReadDeckLines(lines, blockLines, blockLines, total);
@@ -63,20 +65,29 @@ void ReadDownstreamDeck(HecRasLines& lines, long long numDown, TVertList& deckHi
         ReadDeckLines(lines, 2 * blockLines, blockLines, total);
     std::vector<double> stations;
     size_t count = 0;
-    for (const std::string_view line : stationLines) {
-        for (size_t t = 1; t <= 10; ++t) {
-            const size_t column = 8 * t - 7;
-            double station = 0;
-            if (!FieldText(line, column).empty()) {
-                station = FieldNumber(line, column);
-                ++count;
+    for (size_t i = 0; i < stationLines.size(); ++i) {
+        lines.AtLine(first + static_cast<long long>(i), [&] {
+            for (size_t t = 1; t <= 10; ++t) {
+                const size_t column = 8 * t - 7;
+                double station = 0;
+                if (!FieldText(stationLines[i], column).empty()) {
+                    station = FieldNumber(stationLines[i], column);
+                    ++count;
+                }
+                stations.push_back(station);
             }
-            stations.push_back(station);
-        }
+        });
     }
+    const auto chord = [&](const std::vector<std::string_view>& block, long long blockFirst,
+                           size_t k) {
+        double value = 0;
+        lines.AtLine(blockFirst + static_cast<long long>((k - 1) / 10),
+                     [&] { value = ChordValue(block, k); });
+        return value;
+    };
     for (size_t k = 1; k <= count; ++k) {
-        deckHigh.AddPoint(stations[k - 1], ChordValue(highLines, k));
-        deckLow.AddPoint(stations[k - 1], ChordValue(lowLines, k));
+        deckHigh.AddPoint(stations[k - 1], chord(highLines, first + blockLines, k));
+        deckLow.AddPoint(stations[k - 1], chord(lowLines, first + 2 * blockLines, k));
     }
 }
 
@@ -127,13 +138,16 @@ void THECRasGeometry::ReadBridge(int index, TVertList& deckHigh, TVertList& deck
             ++count;
         }
     }
-    lines.Skip(1);  // the header line naming the deck's fields
-    long long numUp = 0;
-    long long numDown = 0;
-    DeckCounts(lines.Next(), lines, numUp, numDown);
-    lines.SkipBlock(3 * BlockLines(numUp, 10), DeckBlock);
-    ReadDownstreamDeck(lines, numDown, deckHigh, deckLow);
-    ReadDownstreamSection(lines, section);
+    // Each message names the file and the line where the reading stopped.
+    lines.AtLine(0, [&] {
+        lines.Skip(1);  // the header line naming the deck's fields
+        long long numUp = 0;
+        long long numDown = 0;
+        DeckCounts(lines.Next(), lines, numUp, numDown);
+        lines.SkipBlock(3 * BlockLines(numUp, 10), DeckBlock);
+        ReadDownstreamDeck(lines, numDown, deckHigh, deckLow);
+        ReadDownstreamSection(lines, section);
+    });
 }
 
 }  // namespace brenvale

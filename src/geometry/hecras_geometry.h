@@ -8,6 +8,8 @@
 
 namespace brenvale {
 
+class HecRasLines;
+
 // Reads a river model's bridge from its plain-text files, read only: the project file (.prj)
 // names the current plan, the plan names the geometry file, and the geometry file holds the
 // cross-sections and the bridges/culverts. Keys are matched ignoring letter case; every text
@@ -24,7 +26,8 @@ class THECRasGeometry {
     // formed, then matched ignoring letter case in its folder. A block of points the geometry
     // ends inside raises "Unexpected end of file \"NAME\": the #Sta/Elev block has N of M
     // lines", a count that is not a whole number of 0 or more "Invalid point count in the
-    // #Sta/Elev block of \"NAME\": \"TEXT\"".
+    // #Sta/Elev block of \"NAME\": \"TEXT\"". A text that is not a number is named with its
+    // file and line ("NAME, line N: ").
     explicit THECRasGeometry(const std::string& projectFile);
 
     // The Index-th bridge/culvert (1-based, counting the lines that start with "BRIDGE CULVERT" in
@@ -51,6 +54,7 @@ class THECRasGeometry {
   private:
     void ResolveFiles();
     void ScanGeometry();
+    void ScanLines(HecRasLines& lines);
 };
 
 }  // namespace brenvale

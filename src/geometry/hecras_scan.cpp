@@ -51,6 +51,11 @@ void PassSectionBlock(std::string_view countLine, HecRasLines& lines) {
 
 void THECRasGeometry::ScanGeometry() {
     HecRasLines lines(GeometryFile);
+    // Each message names the file and the line where the scan stopped.
+    lines.AtLine(0, [&] { ScanLines(lines); });
+}
+
+void THECRasGeometry::ScanLines(HecRasLines& lines) {
     std::string_view line;
     RiverReach reach;
     while (!lines.AtEnd()) {

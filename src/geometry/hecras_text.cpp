@@ -19,6 +19,7 @@ std::string_view HecRasLines::Next() {
     const std::string_view text(text_);
     const size_t end = std::min(text.find_first_of("\r\n", next_), text.size());
     const std::string_view line = text.substr(next_, end - next_);
+    ++line_;
     next_ = end + 1;
     if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') {
         ++next_;
@@ -48,6 +49,16 @@ void HecRasLines::SkipBlock(long long count, const char* block) {
     for (long long i = 0; i < count; ++i) {
         NextOfBlock(i, count, block);
     }
+}
+
+void HecRasLines::RaiseAtLine(long long line, const std::string& message) const {
+    // Only the conversion messages lack their place; the model's own messages keep their words.
+    const bool conversion = message.find(" is not a valid ") != std::string::npos ||
+                            message.rfind("Can not assign ", 0) == 0;
+    if (!conversion || message.find(fileName_) != std::string::npos) {
+        RaiseMessage(message);
+    }
+    RaiseMessage(fileName_ + ", line " + std::to_string(line) + ": " + message);
 }
 
 void HecRasLines::Skip(long long count) {

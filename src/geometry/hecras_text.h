@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/error.h"
+
 namespace brenvale {
 
 // The lines of a model file (LF, CR LF or CR line ends), in the file's own letter case; a
@@ -25,11 +27,27 @@ class HecRasLines {
     // The next line of a block of Count lines of which Read are read: the same error at the end.
     std::string_view NextOfBlock(long long read, long long count, const char* block);
     void Skip(long long count);
+    // The number (from 1) of the line read last.
+    long long LineNumber() const { return line_; }
+    // Runs read; a conversion error (a text that is not a number) is raised again as "NAME, line
+    // N: MESSAGE", N the line given, or the line read last when 0. The model's other messages
+    // ("Can not find ...", the counts, the ends of blocks) stand as they are.
+    template <typename Read>
+    void AtLine(long long line, Read read) const {
+        try {
+            read();
+        } catch (const BrenvaleError& e) {
+            RaiseAtLine(line == 0 ? line_ : line, e.what());
+        }
+    }
 
   private:
+    [[noreturn]] void RaiseAtLine(long long line, const std::string& message) const;
+
     std::string fileName_;
     std::string text_;
     size_t next_ = 0;
+    long long line_ = 0;
 };
 
 // The blocks named in the messages about them.

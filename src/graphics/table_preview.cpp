@@ -125,8 +125,15 @@ void DrawSeries(TDrawing& drawing, const std::vector<PreviewPoint>& points, cons
     drawing.SetLineStyle(0, 1, PreviewLayer, false);
     drawing.AddHorizAxis(xTitle, PreviewLayer, xMin, yMin, std::max(box.MaxX, xMin + dx), dx,
                          0.2 * h, 0.4 * h, 0.4 * h, ratio, 1, 1, 0);
-    drawing.AddVertAxis(yTitle, -1, xMin, yMin, yMax, dy, 0.2 * h, 0.4 * h, 0.4 * h, ratio, 1,
+    drawing.AddVertAxis("", -1, xMin, yMin, yMax, dy, 0.2 * h, 0.4 * h, 0.4 * h, ratio, 1,
                         PreviewLayer, 1, 0);
+    // The vertical axis's title reads across above its top label, whatever the labels' width:
+    // turned beside them, a long title or wide labels made them overlap.
+    // Values beyond any table's (1e300 typed by mistake) get no title, which could not be placed.
+    const double titleY = ratio * yMax + 0.6 * h;
+    if (std::fabs(titleY) < 1e100 && std::fabs(xMin) < 1e100) {
+        drawing.AddJustifiedText(yTitle, 3, xMin, titleY, 0.4 * h, 0, PreviewLayer, false);
+    }
 }
 
 // A red cross in a square about the point (drawing units).

@@ -45,7 +45,10 @@ inline constexpr std::size_t LargestProjectFile =
 // takes the snapshot. An error stops the read; whatever was read before it stays. A file that
 // ends before the rows a count announces raises "Unexpected end of file \"NAME\": the TABLE
 // table has N of M rows" (NAME as given, TABLE "stream hydrograph", "tidal basin", "bridge
-// opening" or "roadway profile").
+// opening" or "roadway profile"). A file whose line 2 is no whole number is not a project
+// ("NAME, line 2: not a project file (...)"); one that ends before its row counts raises
+// "Unexpected end of file \"NAME\" after line N, before the table row counts", and one that
+// ends inside a section "The SECTION section of \"NAME\" has no [End] line".
 void ReadProjectFile(const std::string& fileName, Project& project);
 void ReadProjectText(const std::string& text, Project& project, const std::string& fileName = "");
 // As ReadProjectFile, but an error's message names the file and the line where the read stopped:

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,7 +63,8 @@ struct TableSlot {
 // announces is refused: taking the rows it has would lose the others at the next save.
 void ReadRows(LineReader& reader, const TableSlot& slot, const std::string& fileName) {
     const int lines = slot.table->Count;
-    CheckRowsPresent(fileName, slot.name, reader.Remaining(), lines);
+    const size_t remaining = reader.Remaining();
+    CheckRowsPresent(fileName, slot.name, remaining, lines);
     for (int i = 0; i < lines; ++i) {
         const std::string line = reader.Next();
         (*slot.rows)[i] = GridRow{NthWord(line, 1), NthWord(line, 2)};
@@ -85,14 +87,19 @@ int CheckedCode(int code, const std::string& fileName, const LineReader& reader,
 }
 
 // The inputs stored after the tables, read to the file's end; sections this program does not
-// know are kept.
-void ReadSections(LineReader& reader, ProjectInputs& inputs) {
+// know are kept. A section without its end was cut short: taking what there is of it would
+// lose the rest at the next save.
+void ReadSections(LineReader& reader, ProjectInputs& inputs, const std::string& fileName) {
     inputs.Piers.clear();
     inputs.ScourBothDirections = false;
     inputs.OtherSections.clear();
     KeyedSectionParser parser;
     while (!reader.AtEnd()) {
         parser.Add(reader.Next());
+    }
+    if (parser.Inside) {
+        RaiseMessage("The " + MessageExcerpt(parser.Sections.back().Name) + " section of \"" +
+                     fileName + "\" has no [End] line");
     }
     for (KeyedSection& section : parser.Sections) {
         if (section.Name == ScourSectionName) {
@@ -109,12 +116,32 @@ void ReadSections(LineReader& reader, ProjectInputs& inputs) {
     }
 }
 
+// Line 2 of every project is its unit code: a file whose line 2 is no whole number (a picture,
+// a text) is not a project at all.
+int UnitCode(LineReader& reader, const std::string& fileName) {
+    const std::vector<std::string> words = BlankSeparatedWords(reader.Next());
+    const std::optional<int> code = words.empty() ? std::nullopt : TryParseInteger(words[0]);
+    if (!code) {
+        RaiseMessage(fileName + ", line 2: not a project file (a project's line 2 is its unit " +
+                     "code, 1 for English or 2 for Metric units)");
+    }
+    return CheckedCode(*code, fileName, reader, "the unit code", "English", "Metric");
+}
+
+// Every project goes on to its row counts: a file that ends before them was cut short (past
+// its end the lines would read as empty fields).
+void CheckNotEnded(const LineReader& reader, const std::string& fileName) {
+    if (reader.AtEnd()) {
+        RaiseMessage("Unexpected end of file \"" + fileName + "\" after line " +
+                     std::to_string(reader.LineNumber()) + ", before the table row counts");
+    }
+}
+
 void ReadProjectLines(LineReader& reader, Project& project, const std::string& fileName) {
     ProjectInputs& inputs = project.Inputs;
     ProjectData& data = project.Data;
     inputs.ProjectTitle = reader.Next();
-    const int units = CheckedCode(IntegerToken(BlankSeparatedWords(reader.Next()), 0), fileName,
-                                  reader, "the unit code", "English", "Metric");
+    const int units = UnitCode(reader, fileName);
     inputs.Units = units == 1 ? UnitSystem::English : UnitSystem::Metric;
     data.Units = inputs.Units;
     for (std::string* field :
@@ -128,10 +155,12 @@ void ReadProjectLines(LineReader& reader, Project& project, const std::string& f
     if (!NthWord(coefficients, 2).empty()) {
         inputs.DischargeCoefficient = NthWord(coefficients, 2);
     }
+    CheckNotEnded(reader, fileName);
     const std::string line13 = reader.Next();
     int flowOption = 0;
     if (line13.find(',') != std::string::npos) {
         ReadScourLine(line13, inputs);
+        CheckNotEnded(reader, fileName);
         flowOption = IntegerToken(BlankSeparatedWords(reader.Next()), 0);
     } else {
         // An older file: no scour line, line 13 is the flow option.
@@ -150,6 +179,7 @@ void ReadProjectLines(LineReader& reader, Project& project, const std::string& f
         {"bridge opening", &inputs.BridgeAreaTable, &data.BridgeAreaTable},
         {"roadway profile", &inputs.RoadwayProfile, &data.RoadwayProfile},
     }};
+    CheckNotEnded(reader, fileName);
     const std::vector<std::string> counts = BlankSeparatedWords(reader.Next());
     for (size_t t = 0; t < slots.size(); ++t) {
         const int count = IntegerToken(counts, t);
@@ -171,7 +201,7 @@ void ReadProjectLines(LineReader& reader, Project& project, const std::string& f
         ReadTideSection(reader, inputs.Tide, fileName);
     }
     data.TideSection = TideSectionLines(inputs.Tide);
-    ReadSections(reader, inputs);
+    ReadSections(reader, inputs, fileName);
     data.ScourSection = ScourSectionLines(inputs);
     project.Snapshot = TakeSnapshot(data);
 }

@@ -42,9 +42,12 @@ class TDialogs : public TPrintDialogs {
     // Runs one of the program's modal dialogs and gives its result (QDialog::Accepted or
     // QDialog::Rejected).
     virtual int RunModal(QDialog& dialog) = 0;
-    // The error box of printing is the program's error box.
+    // The error and information boxes of printing are the program's.
     void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) final {
         ShowMessage(parent, MessageKind::Error, title, text);
+    }
+    void ShowInformationBox(QWidget* parent, const QString& title, const QString& text) final {
+        ShowMessage(parent, MessageKind::Information, title, text);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "common/number_parse.h"
 #include "common/safe_file.h"
 #include "run/sweep_inputs.h"
+#include "run/sweep_table.h"
 #include "ui/brenvale_main.h"
 #include "ui/form_tools.h"
 #include "ui/help.h"
@@ -140,6 +141,7 @@ void TSensitivityForm::RunButtonClick() {
         })) {
         return;
     }
+    const UnitSystem units = project->Inputs.Units;
     // What the worker threads share with the dialog, kept alive by the job.
     struct TSweep {
         SweepRequest Request;
@@ -158,23 +160,24 @@ void TSensitivityForm::RunButtonClick() {
     };
     cancelFlag_ = false;
     sweep->Request.Cancel = &cancelFlag_;
-    TLongJob job{
-        "sweep",
-        [sweep, project] {
-            try {
-                sweep->Result = RunSweep(*project, sweep->Request);
-            } catch (const std::exception& e) {
-                sweep->Error = e.what();
-            }
-        },
-        [this] { cancelFlag_ = true; },
-        [this, sweep] {
-            if (sweep->Total > 0) {
-                progress_->setMaximum(static_cast<int>(sweep->Total));
-                progress_->setValue(static_cast<int>(sweep->Done));
-            }
-        },
-        [this, sweep, input, scour] { SweepDone(sweep->Result, sweep->Error, input, scour); }};
+    TLongJob job{"sweep",
+                 [sweep, project] {
+                     try {
+                         sweep->Result = RunSweep(*project, sweep->Request);
+                     } catch (const std::exception& e) {
+                         sweep->Error = e.what();
+                     }
+                 },
+                 [this] { cancelFlag_ = true; },
+                 [this, sweep] {
+                     if (sweep->Total > 0) {
+                         progress_->setMaximum(static_cast<int>(sweep->Total));
+                         progress_->setValue(static_cast<int>(sweep->Done));
+                     }
+                 },
+                 [this, sweep, input, scour, units] {
+                     SweepDone(sweep->Result, sweep->Error, input, scour, units);
+                 }};
     try {
         main_.Jobs().Start(std::move(job));
     } catch (const std::exception& e) {
@@ -189,7 +192,7 @@ void TSensitivityForm::RunButtonClick() {
 }
 
 void TSensitivityForm::SweepDone(SweepResult& result, const std::string& error,
-                                 const SweepInput& input, bool scour) {
+                                 const SweepInput& input, bool scour, UnitSystem units) {
     running_ = false;
     run_->setEnabled(true);
     cancel_->setEnabled(false);
@@ -208,6 +211,7 @@ void TSensitivityForm::SweepDone(SweepResult& result, const std::string& error,
     }
     input_ = input;
     scour_ = scour;
+    units_ = units;
     result_ = std::move(result);
     ShowResult();
 }
@@ -218,8 +222,10 @@ void TSensitivityForm::CancelButtonClick() {
     }
 }
 
+// The report's decimals and the project's units; the CSV keeps every digit.
 void TSensitivityForm::ShowResult() {
-    const std::vector<std::string> columns = SweepColumnNames({input_}, scour_, result_.PierNames);
+    const std::vector<std::string>& piers = result_.PierNames;
+    const std::vector<std::string> columns = SweepTableHeadings({input_}, scour_, piers, units_);
     table_->clear();
     table_->setColumnCount(static_cast<int>(columns.size()));
     table_->setRowCount(static_cast<int>(result_.Rows.size()));
@@ -229,8 +235,7 @@ void TSensitivityForm::ShowResult() {
     }
     table_->setHorizontalHeaderLabels(headings);
     for (size_t row = 0; row < result_.Rows.size(); ++row) {
-        const std::vector<std::string> fields =
-            SweepRowFields(result_.Rows[row], scour_, result_.PierNames);
+        const std::vector<std::string> fields = SweepTableFields(result_.Rows[row], scour_, piers);
         for (size_t column = 0; column < fields.size(); ++column) {
             auto* item = new QTableWidgetItem(QString::fromStdString(fields[column]));
             if (column + 1 < fields.size()) {
@@ -245,7 +250,7 @@ void TSensitivityForm::ShowResult() {
     const QString chosen = plotBox_->currentText();
     const QSignalBlocker blocker(plotBox_);
     plotBox_->clear();
-    for (const std::string& name : SweepResultNames(scour_, result_.PierNames)) {
+    for (const std::string& name : SweepResultNames(scour_, piers)) {
         plotBox_->addItem(QString::fromStdString(name));
     }
     plotBox_->setCurrentIndex(std::max(0, plotBox_->findText(chosen)));
@@ -263,7 +268,8 @@ void TSensitivityForm::ShowPlot() {
                               SweepResultValues(row.Maxima, scour_).at(chosen)});
         }
     }
-    plot_->SetPreview(DrawValuePlot(points, input_.Name, plotBox_->currentText().toStdString(),
+    plot_->SetPreview(DrawValuePlot(points, SweepHeading(input_.Name, units_),
+                                    SweepHeading(plotBox_->currentText().toStdString(), units_),
                                     plot_->width(), plot_->height()));
 }
 

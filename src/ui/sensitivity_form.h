@@ -48,7 +48,7 @@ class TSensitivityForm : public QDialog {
     bool ReadInput(SweepInput& input);
     // The end of a sweep: its result shown, or its error.
     void SweepDone(SweepResult& result, const std::string& error, const SweepInput& input,
-                   bool scour);
+                   bool scour, UnitSystem units);
     void ShowResult();
     void ShowPlot();
 
@@ -70,6 +70,7 @@ class TSensitivityForm : public QDialog {
     bool running_ = false;
     SweepInput input_;
     bool scour_ = false;
+    UnitSystem units_ = UnitSystem::English;  // of the project swept
     SweepResult result_;
 };
 

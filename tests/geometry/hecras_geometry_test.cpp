@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,14 @@ namespace fs = std::filesystem;
 const std::string Fixtures = std::string(BRENVALE_SOURCE_DIR) + "/tests/data/hecras/";
 
 using test::ErrorOf;
+
+// The number (from 1) of the line where what first appears in the text.
+std::string LineOf(const std::string& text, const std::string& what) {
+    const size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return std::to_string(1 +
+                          std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n'));
+}
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
@@ -179,7 +188,8 @@ TEST_F(SpoiltModel, BridgeAndSectionFailures) {
     Edit("ONE.g01", "#Sta/Elev= 7 \n       0   109.5", "#Sta/Elv= 7 \n       0   109.5");
     EXPECT_EQ(ImportError(), "");  // the next section with a "#STA/ELEV=" line is taken
     const std::string spoilt = ReadWholeFile(Path("ONE.g01"));
-    WriteFileSafely(Path("ONE.g01"), spoilt.substr(0, spoilt.find("#Sta/Elev= 3 ")));
+    const std::string cut = spoilt.substr(0, spoilt.find("#Sta/Elev= 3 "));
+    WriteFileSafely(Path("ONE.g01"), cut);
     EXPECT_EQ(ImportError(), "Can not find the downstream section");
 }
 
@@ -192,42 +202,49 @@ TEST_F(SpoiltModel, BlocksCutShortAndBadCounts) {
         return "Unexpected end of file \"" + geometry + "\": the " + block + " block has " +
                std::to_string(lines) + " of " + std::to_string(of) + " lines";
     };
+    // Put in at the line where a text first appears.
+    const auto at = [&](const std::string& text, const std::string& where) {
+        return geometry + ", line " + LineOf(text, where) + ": ";
+    };
     const auto badCount = [&](const char* block, const std::string& text) {
         return "Invalid point count in the " + std::string(block) + " block of \"" + geometry +
                "\": \"" + text + "\"";
     };
+    const std::string long7 = "#Sta/Elev= " + std::string(100, 'x') + "\n       0     110";
+    const std::string nul = std::string("= 1 ,2\0z     ,50,50,50", 22);
     const struct {
         std::string text;
         std::string message;
+        std::string where;  // what the line holds, for a message that names its line
     } cases[] = {
         // Ends inside the first section (read by the scan), inside the upstream deck, inside
         // the downstream deck and inside the section after the bridge.
         {original.substr(0, original.find("      80     105     100     110")),
-         cutShort("#Sta/Elev", 1, 2)},
+         cutShort("#Sta/Elev", 1, 2), ""},
         {original.substr(0, original.find("     112     112\n     108")),
-         cutShort("bridge deck", 1, 3)},
+         cutShort("bridge deck", 1, 3), ""},
         {original.substr(0, original.find("     110     109     108")),
-         cutShort("bridge deck", 4, 6)},
-        {original.substr(0, original.find("      80   104.5     100")),
-         cutShort("#Sta/Elev", 1, 2)},
+         cutShort("bridge deck", 4, 6), ""},
+        {original.substr(0, original.find("      80   104.5     100")), cutShort("#Sta/Elev", 1, 2),
+         ""},
         {Replaced(original, "#Sta/Elev= 7 \n       0     110", "#Sta/Elev= -7 \n       0     110"),
-         badCount("#Sta/Elev", "-7")},
+         badCount("#Sta/Elev", "-7"), ""},
         {Replaced(original, "#Sta/Elev= 7 \n       0     110", "#Sta/Elev=\n       0     110"),
-         badCount("#Sta/Elev", "")},
+         badCount("#Sta/Elev", ""), ""},
         {Replaced(original, "#Sta/Elev= 7 \n       0   109.5", "#Sta/Elev= -1\n       0   109.5"),
-         badCount("#Sta/Elev", "-1")},
+         badCount("#Sta/Elev", "-1"), ""},
         {Replaced(original, "10,,2.6,0, 2, 12,", "10,,2.6,0, -2, 12,"),
-         badCount("bridge deck", "-2")},
+         badCount("bridge deck", "-2"), ""},
         // A long text is quoted up to 80 characters; a NUL byte does not cut the message.
-        {Replaced(original, "#Sta/Elev= 7 \n       0     110",
-                  "#Sta/Elev= " + std::string(100, 'x') + "\n       0     110"),
-         badCount("#Sta/Elev", std::string(80, 'x') + "...")},
-        {Replaced(original, "= 1 ,200     ,50,50,50", std::string("= 1 ,2\0z     ,50,50,50", 22)),
-         "Can not assign a double from 2\\0z "},
+        {Replaced(original, "#Sta/Elev= 7 \n       0     110", long7),
+         badCount("#Sta/Elev", std::string(80, 'x') + "..."), ""},
+        {Replaced(original, "= 1 ,200     ,50,50,50", nul), "Can not assign a double from 2\\0z ",
+         nul},
     };
     for (const auto& c : cases) {
         WriteFileSafely(geometry, c.text);
-        EXPECT_EQ(ImportError(), c.message) << c.text.substr(0, 200);
+        EXPECT_EQ(ImportError(), (c.where.empty() ? "" : at(c.text, c.where)) + c.message)
+            << c.text.substr(0, 200);
     }
     std::string lower = original;
     for (char& ch : lower) {
@@ -263,9 +280,14 @@ TEST_F(SpoiltModel, WordsAndFieldsThatAreNotNumbers) {
     const std::string original = ReadWholeFile(Path("ONE.g01"));
     for (const auto& c : cases) {
         WriteFileSafely(Path("ONE.g01"), Replaced(original, c.from, c.to));
-        // G stands for the geometry file's name.
-        EXPECT_EQ(ImportError(), ReplaceAll(c.message, "\"G\"", "\"" + Path("ONE.g01") + "\""))
-            << c.to;
+        // A text that is not a number is named with the file and its line; a bad count names
+        // the file (G stands for its name).
+        const std::string text = Replaced(original, c.from, c.to);
+        const std::string expected =
+            c.message.starts_with("Invalid point count")
+                ? ReplaceAll(c.message, "\"G\"", "\"" + Path("ONE.g01") + "\"")
+                : Path("ONE.g01") + ", line " + LineOf(text, c.to) + ": " + c.message;
+        EXPECT_EQ(ImportError(), expected) << c.to;
     }
 }
 

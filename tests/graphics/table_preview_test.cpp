@@ -126,6 +126,37 @@ TEST(TablePreviewTest, HoverFindsEveryRowAndNothingFarAway) {
     EXPECT_EQ(RowNearPixel(preview.Points, view, -100, -100, 10), 0);
 }
 
+// The title of the values reads across above the top label, clear of the labels however wide
+// they are.
+TEST(TablePreviewTest, TheValuesTitleStandsClearOfTheLabels) {
+    for (double scale : {1.0, 12345.678}) {
+        const std::vector<PreviewPoint> points = {
+            {1, 0, 0.5 * scale}, {2, 1, 1.5 * scale}, {3, 2, 1.0 * scale}};
+        const std::string title = "max_basin_elevation (ft)";
+        const TablePreview plot = DrawValuePlot(points, "cd (-)", title, 400, 300);
+        TViewState view = FittedView(plot);
+        test::TRecordingCanvas canvas;
+        RedrawAll(*plot.Drawing, view, canvas);
+        std::vector<test::TRecordingCanvas::Call> labels;
+        const test::TRecordingCanvas::Call* titleCall = nullptr;
+        const std::vector<test::TRecordingCanvas::Call> texts = canvas.Of("text");
+        for (const test::TRecordingCanvas::Call& text : texts) {
+            if (text.Text == title) {
+                titleCall = &text;
+            } else if (text.Text != "cd (-)") {
+                labels.push_back(text);
+            }
+        }
+        ASSERT_NE(titleCall, nullptr);
+        EXPECT_EQ(titleCall->Font.AngleTenths, 0);
+        ASSERT_GE(labels.size(), 4u);
+        for (const test::TRecordingCanvas::Call& label : labels) {
+            EXPECT_LE(titleCall->Points[0].Y + titleCall->Font.PixelHeight, label.Points[0].Y)
+                << label.Text << " of " << scale;
+        }
+    }
+}
+
 TEST(TablePreviewTest, OddTablesStillGiveAView) {
     const std::vector<std::vector<GridRow>> tables = {
         {},

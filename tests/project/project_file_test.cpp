@@ -145,7 +145,6 @@ TEST(ProjectFileTest, ReaderMessages) {
         std::string text;
         std::string message;
     } cases[] = {
-        {"T\nx\n", "\"x\" is not a valid integer value"},
         {head + ",1,false,Empty,2\n1\n0 2 0 0\n1 2\n3 abc\n", "Can not assign a double from abc "},
         {head + ",1,false\n1\n0 0 0 0\n",
          "The scour line needs 5 fields separated by commas: ,1,false"},
@@ -167,7 +166,34 @@ TEST(ProjectFileTest, ReaderMessages) {
         {head + "1\n0 1 1 3\n0 1\n2 3\n0 1\n",
          "Unexpected end of file \"x.brv\": the roadway "
          "profile table has 1 of 3 rows"},
-        {"T\n1\n0\n1\n", "\"\" is not a valid integer value"},
+        // Files cut short before their row counts: past the end, lines would read as empty.
+        {"T\n1\n0\n1\n",
+         "Unexpected end of file \"x.brv\" after line 4, before the table row counts"},
+        {"T\n2", "Unexpected end of file \"x.brv\" after line 2, before the table row counts"},
+        {head + ",1,false,Empty,2\r\n",
+         "Unexpected end of file \"x.brv\" after line 13, before the table row counts"},
+        {head + ",1,false,Empty,2\n1\n",
+         "Unexpected end of file \"x.brv\" after line 14, before the table row counts"},
+        {head + "2\n",
+         "Unexpected end of file \"x.brv\" after line 13, before the table row counts"},
+        // ... or inside a section after the tables.
+        {head + "1\n0 0 0 0\n[Pier]\nName=P1\nWidth=2\n",
+         "The Pier section of \"x.brv\" has no [End] line"},
+        {head + "1\n0 0 0 0\n[Scour]\nBothDirections=on\n[End]\n[Later]\n",
+         "The Later section of \"x.brv\" has no [End] line"},
+        // Files that are not projects at all: a picture, a text, an empty file.
+        {"\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR", 8),
+         "x.brv, line 2: not a project file (a project's line 2 is its unit code, 1 for English or "
+         "2 for Metric units)"},
+        {"# Brenvale\n\nA desktop tool\n",
+         "x.brv, line 2: not a project file (a project's line 2 is its unit code, 1 for English or "
+         "2 for Metric units)"},
+        {"",
+         "x.brv, line 2: not a project file (a project's line 2 is its unit code, 1 for English or "
+         "2 for Metric units)"},
+        {"T\nx\n",
+         "x.brv, line 2: not a project file (a project's line 2 is its unit code, 1 for English or "
+         "2 for Metric units)"},
         // Codes that are neither of their two values.
         {"T\n3\n", "x.brv, line 2: the unit code 3 is neither 1 (English) nor 2 (Metric)"},
         {"T\n0\n", "x.brv, line 2: the unit code 0 is neither 1 (English) nor 2 (Metric)"},

@@ -107,6 +107,11 @@ def test_file_errors_carry_the_program_message(cli, tmp_path):
     with pytest.raises(brenvale.FileError, match="Unexpected end of file"):
         brenvale.Project.load(str(short))
 
+    picture = tmp_path / "picture.brv"
+    picture.write_bytes(b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR")
+    with pytest.raises(brenvale.FileError, match="line 2: not a project file"):
+        brenvale.Project.load(str(picture))
+
     project = brenvale.Project.load(EXAMPLES[0])
     with pytest.raises(brenvale.FileError, match="Cannot write file"):
         project.save(str(tmp_path / "no" / "such" / "folder.brv"))

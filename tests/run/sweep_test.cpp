@@ -10,6 +10,7 @@
 #include "common/number_format.h"
 #include "common/words.h"
 #include "run/run_command.h"
+#include "run/sweep_table.h"
 #include "support/error_of.h"
 #include "support/example_project.h"
 #include "support/report_lines.h"
@@ -264,6 +265,43 @@ TEST(SweepTest, CancelStopsStartingRuns) {
     ASSERT_EQ(result.Rows.size(), 2u);
     EXPECT_EQ(lastDone, 2);
     EXPECT_EQ(result.Rows[1].Values, std::vector<double>{0.6});
+}
+
+// The window's table: the report's decimals, the steps counted, a failed run's results empty,
+// and the pier types' columns in the project's length unit.
+TEST(SweepTableTest, ResultsWithTheReportsDecimalsAndHeadingsWithUnits) {
+    SweepRow row;
+    row.Values = {0.15000000000000002};
+    row.Ok = true;
+    row.Status = "ok";
+    row.Maxima = {1234.5678, 0.004, 3.14159, 2000.006, 12.3456, 3, 1.23456, -4.5, {0.126}, {2}};
+    EXPECT_EQ(
+        SweepTableFields(row, true, {"P1"}),
+        (std::vector<std::string>{"0.15000000000000002", "1234.57", "0.00", "3.142", "2000.01",
+                                  "12.346", "3", "1.23", "-4.50", "0.13", "2.00", "ok"}));
+    row.Ok = false;
+    row.Status = "Input Error: Time step";
+    EXPECT_EQ(SweepTableFields(row, false, {}),
+              (std::vector<std::string>{"0.15000000000000002", "", "", "", "", "", "",
+                                        "Input Error: Time step"}));
+
+    const std::vector<SweepInput> inputs = {{"pier_width_P1", 1, 2, 1}};
+    EXPECT_EQ(SweepTableHeadings(inputs, true, {"P1"}, UnitSystem::Metric),
+              (std::vector<std::string>{
+                  "pier_width_P1 (m)", "max_bridge_discharge (cms)", "max_weir_discharge (cms)",
+                  "max_bridge_velocity (m/s)", "max_total_outflow (cms)", "max_basin_elevation (m)",
+                  "nonconverged_steps (steps)", "max_scour (m)", "final_invert (m)",
+                  "max_pier_scour_P1 (m)", "max_total_scour_P1 (m)", "status"}));
+    const struct {
+        const char* name;
+        const char* english;
+    } units[] = {{"start", "hr"},    {"tide_shift", "hr"},    {"discharge", "cfs"},
+                 {"vcsoil", "ft/s"}, {"rate", "ft/hr"},       {"cw", "ft^0.5/s"},
+                 {"cd", "-"},        {"inflow", "-"},         {"slc", "ft"},
+                 {"d50", "ft"},      {"max_pier_scour_", ""}, {"other", ""}};
+    for (const auto& unit : units) {
+        EXPECT_EQ(SweepUnit(unit.name, UnitSystem::English), unit.english) << unit.name;
+    }
 }
 
 }  // namespace

@@ -301,6 +301,11 @@ TEST_F(BridgeTablesTest, AFailedImportLeavesTheGridsAsTheyWere) {
               "Type RM Length L Ch R = 1 ,200     ,50,50,50\n#Sta/Elev= 2 \n"
               "       0     110     100     110\n#Mann= 3 , 0 , 0 \n\n");
     WriteText("noplan.prj", "Proj Title=No plan\n");
+    WriteText("spoilt.prj", "Current Plan=p01\n");
+    WriteText("spoilt.p01", "Geom File=g01\n");
+    WriteText("spoilt.g01",
+              "Type RM Length L Ch R = 1 ,200     ,50,50,50\n#Sta/Elev= 2 \n"
+              "       0     110     10O     110\n");
     const struct {
         QString project;
         QString error;
@@ -309,6 +314,9 @@ TEST_F(BridgeTablesTest, AFailedImportLeavesTheGridsAsTheyWere) {
         {Path("none.prj"), "Can not find the project file: " + Path("none.prj")},
         {Path("noplan.prj"), "Can not find the current plan information in project file"},
         {Path("bare.prj"), "No bridge found!"},
+        // A model's message names its file and line.
+        {Path("spoilt.prj"),
+         Path("spoilt.g01") + ", line 3: \"10O\" is not a valid floating point value"},
     };
     for (const auto& c : cases) {
         dialogs_.Messages.clear();

@@ -150,23 +150,42 @@ TEST_F(BridgeFormTest, OpeningAShorterFileLeavesNoOldRows) {
     EXPECT_EQ(ReadText("short.brf"), "2 0\n5 1\n6\n");
 }
 
+// A file that is not a bridge file, or not all of one, leaves the grids, their edits and their
+// history, and the name; the message names the file and the line.
 TEST_F(BridgeFormTest, AFileThatCannotBeReadLeavesTheGridsAndTheName) {
     const QString tidal = CopyExampleBrf("tidal.brf");
     OpenBrf(tidal);
+    TDataGrid* section = FormGrid("StringGrid1");
+    section->setCurrentIndex(section->Model().index(0, 1));
+    section->Paste("1\t9.7\n");
+    Rows edited = ExampleSection;
+    edited[0] = {"1", "9.7"};
     WriteText("big.brf", "501 2\n0 1\n");
-    OpenBrf(Path("big.brf"));
-    OpenBrf(Path("missing.brf"));
+    WriteText("picture.brf", "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR", 8));
+    WriteText("cut.brf", "3 2\r\n0 10\r\n10 0\r\n20 10\r\n5 12 8");
+    const QString names[] = {"big.brf", "picture.brf", "cut.brf", "missing.brf"};
+    for (const QString& name : names) {
+        dialogs_.SaveChoices.push_back(TDialogs::SaveChoice::Discard);
+        OpenBrf(Path(name));
+    }
     const std::vector<QString> errors = dialogs_.ErrorTexts();
-    ASSERT_EQ(errors.size(), 2u);
-    // The message says where in the file it was met, as the command line's does.
+    ASSERT_EQ(errors.size(), 4u);
     EXPECT_EQ(
         errors[0],
         Path("big.brf") + ", line 1: Too many rows in the bridge/roadway file: 501 (at most 500)");
-    EXPECT_TRUE(errors[1].startsWith("Cannot open file \"" + Path("missing.brf") + "\""))
-        << errors[1].toStdString();
+    EXPECT_EQ(errors[1],
+              Path("picture.brf") +
+                  ", line 1: Invalid row counts in the bridge/roadway file: \"\x89PNG\"");
+    EXPECT_EQ(errors[2], "Unexpected end of file \"" + Path("cut.brf") +
+                             "\": the bridge deck table has 1 of 2 rows");
+    EXPECT_TRUE(errors[3].startsWith("Cannot open file \"" + Path("missing.brf") + "\""))
+        << errors[3].toStdString();
     EXPECT_EQ(Form().BridgeFileName(), tidal);
-    EXPECT_EQ(FilledRows(*FormGrid("StringGrid1")), ExampleSection);
-    EXPECT_TRUE(dialogs_.Questions.empty());
+    EXPECT_EQ(Form().windowTitle(), tidal);
+    EXPECT_EQ(FilledRows(*section), edited);
+    EXPECT_EQ(dialogs_.Questions.size(), 4u);  // the edit is still there to save
+    FormAction("Undo1")->trigger();
+    EXPECT_EQ(FilledRows(*section), ExampleSection);
 }
 
 TEST_F(BridgeFormTest, SaveOfUnnamedDataAsksForANameAndInputErrorsSaveNothing) {

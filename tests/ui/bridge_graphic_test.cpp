@@ -182,6 +182,8 @@ TEST_F(BridgeGraphicTest, SaveToDxfWritesWhatTheCommandLineWrites) {
     EXPECT_EQ(dialogs_.LastFilter, "dxf files(*.dxf)");
     EXPECT_EQ(ReadText("crossing.dxf"), ReadWholeFile(std::string(BRENVALE_SOURCE_DIR) +
                                                       "/tests/data/dxf/tidal-creek-crossing.dxf"));
+    EXPECT_EQ(Form().statusBar()->currentMessage(),
+              "Drawing written as DXF to " + Path("crossing.dxf"));
 
     dialogs_.SaveNames.push_back(Path("missing-folder/crossing.dxf"));
     Form().findChild<QAbstractButton*>("SpeedButton6")->click();

@@ -342,6 +342,62 @@ TEST_F(WindowFilesTest, CancelKeepsTheProjectAndItsEdits) {
     EXPECT_TRUE(dialogs_.Messages.empty());
 }
 
+// A file that is not a project, or not all of one, is refused whole: the open project, its file
+// name, its edits and its history stay as they were, and the message names the file and the
+// line.
+TEST_F(WindowFilesTest, AFailedOpenLeavesTheProjectItsEditsAndItsHistory) {
+    const QString mill = Open(CopyExample("mill-inlet-metric.brv", "mill.brv"));
+    const std::string text = ReadText("mill.brv");
+    TDataGrid* basin = Grid("StringGrid1");
+    basin->setCurrentIndex(basin->Model().index(0, 1));
+    basin->Paste("7\t700\n");
+    TypeInto("ProjectEd", "Edited");
+    const QString caption = Window().windowTitle();
+
+    // Its first 7 lines, and its first 17 (the basin table's first 2 rows of 8).
+    const auto lines = [&text](int count) {
+        size_t end = 0;
+        for (int i = 0; i < count; ++i) {
+            end = text.find("\r\n", end) + 2;
+        }
+        return text.substr(0, end);
+    };
+    WriteText("picture.brv", "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR", 8));
+    WriteText("readme.brv", "# Brenvale\n\nA desktop tool for road crossings.\n");
+    WriteText("head.brv", lines(7));
+    WriteText("rows.brv", lines(17));
+    const QString notAProject =
+        ", line 2: not a project file (a project's line 2 is its unit code, 1 for English or 2 "
+        "for Metric units)";
+    const struct {
+        const char* name;
+        QString message;
+    } cases[] = {
+        {"picture.brv", Path("picture.brv") + notAProject},
+        {"readme.brv", Path("readme.brv") + notAProject},
+        {"head.brv", "Unexpected end of file \"" + Path("head.brv") +
+                         "\" after line 7, before the table row counts"},
+        {"rows.brv", "Unexpected end of file \"" + Path("rows.brv") +
+                         "\": the tidal basin table has 2 of 8 rows"},
+    };
+    for (const auto& c : cases) {
+        dialogs_.SaveChoices = {Choice::Discard};
+        dialogs_.Messages.clear();
+        Open(Path(c.name));
+        EXPECT_EQ(dialogs_.ErrorTexts(), std::vector<QString>{c.message}) << c.name;
+        EXPECT_EQ(Window().ProjectFileName(), mill) << c.name;
+        EXPECT_EQ(Window().windowTitle(), caption) << c.name;
+        EXPECT_EQ(Field("ProjectEd")->text(), "Edited") << c.name;
+        EXPECT_TRUE(Field("ProjectEd")->isModified()) << c.name;
+        EXPECT_EQ(basin->Model().CellText(0, 1), "7") << c.name;
+        EXPECT_EQ(Window().RecentFiles().Files(), QStringList({mill})) << c.name;
+    }
+    // The history is the open project's still: the paste is undone.
+    Action("Undo1")->trigger();
+    EXPECT_EQ(basin->Model().CellText(0, 1), "-2");
+    EXPECT_EQ(basin->Model().CellText(0, 2), "0");
+}
+
 TEST_F(WindowFilesTest, FileDialogsStartInTheProjectsFolderElseTheLastOneUsed) {
     QDir(dir_.path()).mkpath("a/b");
     const QString mill = CopyExample("mill-inlet-metric.brv", "a/b/mill.brv");

@@ -104,6 +104,8 @@ TEST_F(WindowPlotTest, ResultPlotsNeedAReportAndExportEveryFormat) {
         dialogs_.SaveNames.push_back(Path(name));
         Action("ExportPlot1")->trigger();
         EXPECT_GT(ReadText(name).size(), 1000u) << name;
+        // The status bar says what was written where.
+        EXPECT_EQ(Window().statusBar()->currentMessage(), "Plot written to " + Path(name));
     }
     EXPECT_EQ(ReadText("plot.png").substr(1, 3), "PNG");
     EXPECT_EQ(ReadText("plot.pdf").substr(0, 5), "%PDF-");

@@ -188,14 +188,20 @@ TEST_F(PreviewTest, WithoutPrinterThePrintButtonsSaveThePagesAsPdf) {
     form_.SetCurrentPage(3);
     Button("Button1")->click();
     Button("tbtPrintDialog")->click();
-    Button("tbtPrint")->click();  // cancelled: nothing written, nothing said
+    Button("tbtPrint")->click();  // cancelled: nothing written
     EXPECT_EQ(dialogs_.LastFilter, "PDF document (*.pdf)");
     EXPECT_EQ(PdfText(Path("all.pdf")), "page 1 page 2 page 3 page 4 page 5");
     EXPECT_EQ(PdfText(Path("current.pdf")), "page 3");
     EXPECT_EQ(PdfText(Path("dialog.pdf")), "page 1 page 2 page 3 page 4 page 5");
     EXPECT_TRUE(dialogs_.PrintRangesOffered.empty());
-    EXPECT_TRUE(dialogs_.Messages.empty());
     EXPECT_FALSE(QFile::exists(Path("job.pdf")));
+    // Each print command says first why a save dialog comes instead of the printer.
+    ASSERT_EQ(dialogs_.Messages.size(), 4u);
+    for (const TScriptedDialogs::Message& message : dialogs_.Messages) {
+        EXPECT_EQ(message.Kind, TDialogs::MessageKind::Information);
+        EXPECT_EQ(message.Title, "brenvale");
+        EXPECT_EQ(message.Text, "No printer is installed: the pages will be saved as a PDF file.");
+    }
 }
 
 TEST_F(PreviewTest, WithPrinterPrintCurrentAndTheDialogsRange) {
@@ -234,6 +240,7 @@ TEST_F(PreviewTest, WithPrinterPrintCurrentAndTheDialogsRange) {
     dialogs_.SetupScripts.push_back([](QPrinter&) { return true; });
     Button("tbtPrinterSetupDialog")->click();
     EXPECT_TRUE(dialogs_.SetupScripts.empty());
+    EXPECT_TRUE(dialogs_.Messages.empty());  // a printer needs no notice
 }
 
 }  // namespace

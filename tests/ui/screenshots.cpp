@@ -11,14 +11,17 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "bridge_form_fixture.h"
 #include "graphics/qt/gpanel.h"
+#include "printing/lmf_canvas.h"
 #include "printing/qt/preview_form.h"
 #include "ui/about_form.h"
 #include "ui/area_form.h"
 #include "ui/bridge_form.h"
 #include "ui/data_grid.h"
+#include "ui/dialogs.h"
 #include "ui/disclaimer_form.h"
 #include "ui/orifice_form.h"
 #include "ui/splash_form.h"
@@ -313,6 +316,65 @@ TEST_F(BridgeScreenshotTest, DISABLED_SaveTheScreenAsOpened) {
     shoot("screen-failed-run");
     pages->setCurrentIndex(5);
     shoot("screen-not-current");
+}
+
+// The sensitivity window after a sweep of an English and of a Metric project, the error box of
+// an Open refused, and the notice of printing without a printer, on the whole screen.
+TEST_F(ScreenshotTest, DISABLED_SaveTheSweepsAndTheNotices) {
+    const QString folder = qEnvironmentVariable("BRENVALE_SHOTS", QDir::tempPath());
+    const auto shoot = [&](const QString& name) {
+        QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + ".png");
+    };
+    Window().showMaximized();
+    const struct {
+        const char* example;
+        const char* input;
+        const char* from;
+        const char* to;
+        const char* step;
+        bool scour;
+    } sweeps[] = {{"oyster-creek", "cd", "0.5", "0.9", "0.05", false},
+                  {"mill-inlet-metric", "amplitude", "0.6", "1.6", "0.1", true}};
+    for (const auto& sweep : sweeps) {
+        Window().OpenProjectCommand(QString(BRENVALE_SOURCE_DIR) + "/examples/" + sweep.example +
+                                    ".brv");
+        Action("Sensitivity1")->trigger();
+        QWidget* form = Window().findChild<QWidget*>("SensitivityForm");
+        auto* inputs = form->findChild<QComboBox*>("InputBox");
+        inputs->setCurrentIndex(inputs->findData(sweep.input));
+        form->findChild<QLineEdit*>("FromEd")->setText(sweep.from);
+        form->findChild<QLineEdit*>("ToEd")->setText(sweep.to);
+        form->findChild<QLineEdit*>("StepEd")->setText(sweep.step);
+        form->findChild<QAbstractButton*>("ScourBox")->setChecked(sweep.scour);
+        form->findChild<QAbstractButton*>("RunButton")->click();
+        FinishJobs();
+        shoot(QString("desk-sensitivity-") + sweep.example);
+        form->hide();
+    }
+    // The boxes a person sees: each one shot, then closed.
+    TQtDialogs boxes;
+    int shot = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shoot(QString("desk-box%1").arg(++shot));
+            modal->close();
+        }
+    });
+    closer.start(500);
+    WriteText("picture.brv", "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR", 8));
+    Window().OpenProjectCommand(Path("picture.brv"));
+    boxes.ShowMessage(&Window(), TDialogs::MessageKind::Error, "brenvale",
+                      dialogs_.ErrorTexts().back());
+    TTestPrinters none;
+    TPreviewForm preview(boxes, none, "brenvale", &Window());
+    preview.SetPageSetup(LetterPage(false));
+    preview.Pages().push_back(std::make_unique<TlmfImage>(4800, 6300));
+    preview.SetPageCount(1);
+    preview.SetCurrentPage(1);
+    preview.ShowPreview();
+    preview.tbtPrintClick();
 }
 
 }  // namespace

@@ -39,27 +39,49 @@ class SensitivityFormTest : public WindowTest {
     }
 };
 
+// The table shows what the report of each run says, with its decimals; the CSV keeps every digit.
 TEST_F(SensitivityFormTest, EachRunOfTheSweepIsARowAndAPoint) {
     TypeProject(test::ExampleProject("oyster-creek"));
     TSensitivityForm* form = Form();
     Vary(form, "cd", "0.6", "0.8", "0.1");
     ASSERT_TRUE(dialogs_.Messages.empty()) << dialogs_.Messages[0].Text.toStdString();
+    auto* table = form->findChild<QTableWidget*>("ResultsTable");
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(form->findChild<TPreviewPlot*>("SweepPlot")->Preview().Points.size(), 3u);
+    const auto cell = [table](int row, const QString& heading) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (table->horizontalHeaderItem(column)->text() == heading) {
+                return table->item(row, column)->text();
+            }
+        }
+        ADD_FAILURE() << heading.toStdString();
+        return QString();
+    };
+
+    // The window's own run of the second value: its summary's maxima.
+    Field("CdEd")->setText("0.7");
+    TriggerAndFinish("Run1Click");
+    QStringList maxima;
+    QString outflow;
+    for (const QString& line : OutputLines()) {
+        if (line.startsWith("Maximum Summary:")) {
+            maxima = line.split(' ', Qt::SkipEmptyParts);
+        } else if (line.startsWith("Maximum total outflow")) {
+            outflow = line.split(' ', Qt::SkipEmptyParts).last();
+        }
+    }
+    ASSERT_GE(maxima.size(), 3);
+    EXPECT_EQ(cell(1, "cd (-)"), "0.7");
+    EXPECT_EQ(cell(1, "max_bridge_discharge (cfs)"), maxima[maxima.size() - 3]);
+    EXPECT_EQ(cell(1, "max_weir_discharge (cfs)"), maxima[maxima.size() - 2]);
+    EXPECT_EQ(cell(1, "max_bridge_velocity (ft/s)"), maxima.last());
+    EXPECT_EQ(cell(1, "max_total_outflow (cfs)"), outflow);
+    EXPECT_EQ(cell(1, "status"), "ok");
 
     // The rows are the library's sweep of the same project, as its CSV writes them.
     SweepRequest request;
     request.Inputs = {{"cd", 0.6, 0.8, 0.1}};
     const SweepResult expected = RunSweep(test::ExampleProject("oyster-creek"), request);
-    auto* table = form->findChild<QTableWidget*>("ResultsTable");
-    ASSERT_EQ(table->rowCount(), 3);
-    for (int row = 0; row < 3; ++row) {
-        const std::vector<std::string> fields = SweepRowFields(expected.Rows[row], false);
-        for (int column = 0; column < table->columnCount(); ++column) {
-            EXPECT_EQ(table->item(row, column)->text().toStdString(), fields[column]);
-        }
-    }
-    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "cd");
-    EXPECT_EQ(form->findChild<TPreviewPlot*>("SweepPlot")->Preview().Points.size(), 3u);
-
     dialogs_.SaveNames.push_back(Path("sweep"));
     form->findChild<QAbstractButton*>("SaveCsvButton")->click();
     std::string csv = SweepCsvHeader(request.Inputs, false) + "\n";
@@ -86,15 +108,50 @@ TEST_F(SensitivityFormTest, AScourSweepShowsThePierColumns) {
     const std::vector<std::string> columns = SweepColumnNames(request.Inputs, true, {"P1"});
     auto* table = form->findChild<QTableWidget*>("ResultsTable");
     ASSERT_EQ(table->columnCount(), static_cast<int>(columns.size()));
-    EXPECT_EQ(table->horizontalHeaderItem(9)->text(), "max_pier_scour_P1");
-    EXPECT_EQ(table->horizontalHeaderItem(10)->text(), "max_total_scour_P1");
+    EXPECT_EQ(table->horizontalHeaderItem(9)->text(), "max_pier_scour_P1 (ft)");
+    EXPECT_EQ(table->horizontalHeaderItem(10)->text(), "max_total_scour_P1 (ft)");
     ASSERT_EQ(table->rowCount(), 2);
-    const std::vector<std::string> fields = SweepRowFields(expected.Rows[1], true, {"P1"});
+    const std::vector<std::string> fields = SweepTableFields(expected.Rows[1], true, {"P1"});
     for (int column = 0; column < table->columnCount(); ++column) {
         EXPECT_EQ(table->item(1, column)->text().toStdString(), fields[column]);
     }
     auto* plots = form->findChild<QComboBox*>("PlotBox");
-    EXPECT_GE(plots->findText("max_total_scour_P1"), 0);
+    EXPECT_GE(plots->findText("max_total_scour_P1 (ft)"), 0);
+}
+
+// Each heading gives the column's unit in the project's units.
+TEST_F(SensitivityFormTest, HeadingsGiveTheUnitsOfTheProject) {
+    const struct {
+        const char* example;
+        const char* input;
+        bool scour;
+        QStringList headings;
+    } cases[] = {
+        {"oyster-creek",
+         "amplitude",
+         false,
+         {"amplitude (ft)", "max_bridge_discharge (cfs)", "max_weir_discharge (cfs)",
+          "max_bridge_velocity (ft/s)", "max_total_outflow (cfs)", "max_basin_elevation (ft)",
+          "nonconverged_steps (steps)", "status"}},
+        {"mill-inlet-metric",
+         "rate",
+         true,
+         {"rate (m/hr)", "max_bridge_discharge (cms)", "max_weir_discharge (cms)",
+          "max_bridge_velocity (m/s)", "max_total_outflow (cms)", "max_basin_elevation (m)",
+          "nonconverged_steps (steps)", "max_scour (m)", "final_invert (m)", "status"}},
+    };
+    for (const auto& c : cases) {
+        TypeProject(test::ExampleProject(c.example));
+        TSensitivityForm* form = Form();
+        Vary(form, c.input, "1", "2", "1", c.scour);
+        auto* table = form->findChild<QTableWidget*>("ResultsTable");
+        QStringList headings;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            headings.append(table->horizontalHeaderItem(column)->text());
+        }
+        EXPECT_EQ(headings, c.headings) << c.example;
+        EXPECT_EQ(table->item(0, 0)->text(), "1") << c.example;
+    }
 }
 
 TEST_F(SensitivityFormTest, ASweepItCannotMakeIsRefusedOverTheDialog) {

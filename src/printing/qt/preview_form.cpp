@@ -255,6 +255,10 @@ void TPreviewForm::PrintPages(int from, int to) {
     if (printers_.HasPrinter()) {
         PrintPagesOn(printers_.Printer(), pages_, from, to, twoByTwo_);
     } else {
+        // Said before the save dialog, which alone would not tell why no printing happens.
+        dialogs_.ShowInformationBox(this, errorTitle_,
+                                    "No printer is installed: the pages will be saved as a PDF "
+                                    "file.");
         SavePagesAsPdf(from, to);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The dialogs of printing: the platform's print and page set-up dialogs, the save dialog of
-// the PDF that replaces printing where no printer exists, and the error box. The program's
-// dialogs service provides them, so that a test answers them from a script.
+// the PDF that replaces printing where no printer exists, and the error and information boxes.
+// The program's dialogs service provides them, so that a test answers them from a script.
 
 #include <QString>
 
@@ -31,6 +31,8 @@ class TPrintDialogs {
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter) = 0;
     virtual void ShowErrorBox(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A box with an information icon and an OK button.
+    virtual void ShowInformationBox(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 }  // namespace brenvale
