@@ -12,10 +12,10 @@ LineReader::LineReader(std::string text) : text_(std::move(text)) {
 }
 
 std::string LineReader::Next() {
-    ++read_;
     if (AtEnd()) {
         return {};
     }
+    ++read_;
     const std::size_t end = std::min(text_.find_first_of("\r\n", at_), text_.size());
     std::string line = text_.substr(at_, end - at_);
     at_ = end + (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n' ? 2 : 1);

@@ -20,7 +20,8 @@ class LineReader {
     std::size_t Remaining() const;
     // Whether the next line is exactly text.
     bool NextIs(const std::string& text) const;
-    // The number (from 1) of the line read last (past the end, of the line that would be there).
+    // The number (from 1) of the line read last; past the end, of the file's last line, so that
+    // a message never names a line the file does not have.
     std::size_t LineNumber() const { return read_; }
 
   private:

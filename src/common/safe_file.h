@@ -23,7 +23,7 @@ std::string ReadWholeFile(const std::string& fileName, std::size_t largest,
 // A file that ends before the rows its counts announce: "Unexpected end of file \"NAME\": the
 // TABLE table has PRESENT of COUNT rows" when fewer than Count rows are present.
 void CheckRowsPresent(const std::string& fileName, const std::string& table, size_t present,
-                      int count, size_t lastLine);
+                      int count);
 
 // Splits text into lines at LF, CR LF or a lone CR; a final line end adds no empty line.
 std::vector<std::string> SplitLines(const std::string& text);

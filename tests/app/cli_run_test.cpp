@@ -125,8 +125,10 @@ TEST(CliRunTest, FailuresGiveTheMessageAndTheLinesSoFar) {
         {"words", SmallHead + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n-4 0\r\n4 8OO\r\n",
          "FILE, line 17: Can not assign a double from 8OO ", false, false},
         // The reader's messages say where in the file they were met.
-        {"integer", "T\r\nabc\r\n", "FILE, line 2: \"abc\" is not a valid integer value", false,
-         false},
+        {"integer", "T\r\nabc\r\n",
+         "FILE, line 2: not a project file (a project's line 2 is its unit code, 1 for English or "
+         "2 for Metric units)",
+         false, false},
         {"tide",
          SmallHead + "0.1,9,false,Empty,2\r\n1\r\n0 2 2 0\r\n" + SmallTables +
              "[Tide]\r\nUseTable=1\r\nTableRows=x\r\n",
@@ -188,10 +190,7 @@ TEST(CliRunTest, FilesLargerThanAnyValidOneAreRefusedBySize) {
         std::string kind;
         std::string failureAtTheBound;
     } cases[] = {
-        {{"run", "FILE"},
-         LargestProjectFile,
-         "a project file",
-         "FILE, line 2: \"\" is not a valid integer value"},
+        {{"run", "FILE"}, LargestProjectFile, "a project file", "FILE, line 2: not a project file"},
         {{"tables", "FILE"},
          LargestBridgeFile,
          "a bridge/roadway file",

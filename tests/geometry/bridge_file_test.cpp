@@ -153,21 +153,18 @@ TEST(BridgeFileTest, MalformedFiles) {
         {"3 2\r\n0 10\r\n10 0\r\n20 10\r\n5 12 8",
          "Unexpected end of file \"x.brf\": the bridge deck table has 1 of 2 rows"},
         {"2 0", "Unexpected end of file \"x.brf\": the stream section table has 0 of 2 rows"},
-        {"501 2\n", "x.brf, line 1: Too many rows in the bridge/roadway file: 501 (at most 500)"},
-        {"\x89PNG\r\n\x1a\n",
-         "x.brf, line 1: Invalid row counts in the bridge/roadway file: \"\x89PNG\""},
+        {"501 2\n", "Too many rows in the bridge/roadway file: 501 (at most 500)"},
+        {"\x89PNG\r\n\x1a\n", "Invalid row counts in the bridge/roadway file: \"\x89PNG\""},
         {"\xEF\xBB\xBF"
          "3 2\n0 10\n10 0\n20 10\n5 12 8\n15 12 8\n",
          ""},
-        {std::string("3\0 2\n", 6),
-         "x.brf, line 1: Invalid row counts in the bridge/roadway file: \"3\\0 2\""},
+        {std::string("3\0 2\n", 6), "Invalid row counts in the bridge/roadway file: \"3\\0 2\""},
         {std::string(90, '9') + "\n",
-         "x.brf, line 1: Invalid row counts in the bridge/roadway file: \"" + std::string(80, '9') +
-             "...\""},
+         "Invalid row counts in the bridge/roadway file: \"" + std::string(80, '9') + "...\""},
         // Cut after whole UTF-8 characters.
         {"\xC3\xA9" + std::string(85, 'x') + "\n",
-         "x.brf, line 1: Invalid row counts in the bridge/roadway file: \"\xC3\xA9" +
-             std::string(79, 'x') + "...\""},
+         "Invalid row counts in the bridge/roadway file: \"\xC3\xA9" + std::string(79, 'x') +
+             "...\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorOf([&] { ReadBridgeText(c.text, "x.brf"); }), c.message) << c.text;

@@ -284,7 +284,7 @@ TEST_F(SpoiltModel, WordsAndFieldsThatAreNotNumbers) {
         // the file (G stands for its name).
         const std::string text = Replaced(original, c.from, c.to);
         const std::string expected =
-            c.message.starts_with("Invalid point count")
+            std::string(c.message).starts_with("Invalid point count")
                 ? ReplaceAll(c.message, "\"G\"", "\"" + Path("ONE.g01") + "\"")
                 : Path("ONE.g01") + ", line " + LineOf(text, c.to) + ": " + c.message;
         EXPECT_EQ(ImportError(), expected) << c.to;

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "run/sweep.h"
+#include "run/sweep_table.h"
 #include "ui/run_controller.h"
 #include "ui/sensitivity_form.h"
 #include "ui/table_preview.h"
@@ -116,7 +117,7 @@ TEST_F(SensitivityFormTest, AScourSweepShowsThePierColumns) {
         EXPECT_EQ(table->item(1, column)->text().toStdString(), fields[column]);
     }
     auto* plots = form->findChild<QComboBox*>("PlotBox");
-    EXPECT_GE(plots->findText("max_total_scour_P1 (ft)"), 0);
+    EXPECT_GE(plots->findText("max_total_scour_P1"), 0);
 }
 
 // Each heading gives the column's unit in the project's units.
