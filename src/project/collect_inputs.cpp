@@ -72,6 +72,14 @@ void CheckInputValues(const ProjectData& data) {
     CheckAreasNotNegative(data.BridgeAreaTable, InputField::BridgeArea);
     CheckAboveZero(data.DischargeCoefficient, InputField::DischargeCoefficient);
     CheckAboveZero(data.WeirCoefficient, InputField::WeirCoefficient);
+    // The scour's flow area is the channel width times the depth, and a negative rate would
+    // take the depth's power of a negative number.
+    if (data.ScourMode) {
+        CheckAboveZero(data.ChannelWidth, InputField::ChannelWidth);
+        if (data.ScourRate < 0) {
+            RaiseMessage("Input Error: " + InputFieldName(InputField::ScourRate) + ": below 0");
+        }
+    }
 }
 
 int CountedRows(const std::vector<GridRow>& rows, int limit) {

@@ -14,7 +14,8 @@ void CollectInputs(ProjectInputs& inputs, ProjectData& data);
 
 // What converts but cannot be: an area below 0 in the tidal basin or bridge opening table
 // raises "Input Error: " + the column's field name + ", row N: below 0"; a discharge or weir
-// coefficient of 0 or less "Input Error: " + its field name + ": not above 0".
+// coefficient of 0 or less "Input Error: " + its field name + ": not above 0"; in a scour run
+// likewise a channel width of 0 or less, and a rate of scour below 0 ": below 0".
 void CheckInputValues(const ProjectData& data);
 
 // The rows a table holds: those before the first blank column-1 cell, at most limit of them.

@@ -216,6 +216,15 @@ TEST(ScourRunTest, ChecksBeforeWritingAndStopsAtAnOverflow) {
          },
          "Input Error: Ending time", nullptr},
         {[](ProjectInputs& in) { in.TidePeriod = "0"; }, "Input Error: Tide period", nullptr},
+        // Values that convert but cannot be, after the routing run's own.
+        {[](ProjectInputs& in) { in.ChannelWidth = "0"; },
+         "Input Error: Channel Width: not above 0", nullptr},
+        {[](ProjectInputs& in) {
+             in.ScourRate = "-2";
+             in.WeirCoefficient = "0";
+         },
+         "Input Error: Roadway overflow weir coefficient: not above 0", nullptr},
+        {[](ProjectInputs& in) { in.ScourRate = "-2"; }, "Input Error: YMax: below 0", nullptr},
         {[](ProjectInputs& in) {
              test::MakeTideOverflow(in);
              in.OverrideVc = true;
