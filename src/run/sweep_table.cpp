@@ -111,25 +111,19 @@ std::vector<std::string> SweepTableHeadings(const std::vector<SweepInput>& input
 
 std::vector<std::string> SweepTableFields(const SweepRow& row, bool scour,
                                           const std::vector<std::string>& piers) {
-    std::vector<std::string> fields;
-    for (double value : row.Values) {
-        fields.push_back(ShortestNumber(value));
+    // The CSV's cells, with each result that has a quantity given with the report's decimals.
+    std::vector<std::string> fields = SweepRowFields(row, scour, piers);
+    if (!row.Ok) {
+        return fields;
     }
     const std::vector<std::string> names = SweepResultNames(scour, piers);
     const std::vector<double> results = SweepResultValues(row.Maxima, scour);
-    for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t i = 0; i < names.size() && i < results.size(); ++i) {
         const NamedQuantity* quantity = QuantityOf(names[i]);
-        if (!row.Ok || i >= results.size()) {
-            fields.emplace_back();
-        } else if (quantity == nullptr) {
-            fields.push_back(ShortestNumber(results[i]));
-        } else if (quantity->Kind == Quantity::Steps) {
-            fields.push_back(std::to_string(row.Maxima.NonConvergedSteps));
-        } else {
-            fields.push_back(FormatNumber(12, quantity->Decimals, results[i]));
+        if (quantity != nullptr && quantity->Kind != Quantity::Steps) {
+            fields[row.Values.size() + i] = FormatNumber(12, quantity->Decimals, results[i]);
         }
     }
-    fields.push_back(row.Status);
     return fields;
 }
 
