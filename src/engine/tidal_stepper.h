@@ -42,7 +42,9 @@ long long RoutingStepCount(const ProjectData& data);
 
 // The basin level at which bridge and weir outflow meet the inflow with no storage change,
 // by bisection between the bridge invert and the top of the basin table (doubled when the
-// bracket closes on it). Raises "Can not find the default initial headwater elevation".
+// bracket closes on it). Raises "Can not find the default initial headwater elevation", followed
+// by ": " and the reason when the trials show one (a flow that overflows, an outflow that steps
+// past the inflow between levels too close to split), naming the inputs to check.
 double DefaultStartingHeadwater(const RunTables& tables, BridgeRelation& bridge, double inflow,
                                 double tide);
 

@@ -74,9 +74,9 @@ class InstantBridge : public BridgeRelation {
     const RunTables& t_;
 };
 
-RunTables Tables(double basinTop, double invert) {
+RunTables Tables(double basinTop, double invert, double cd = 0.8) {
     ProjectData data;
-    data.DischargeCoefficient = 0.8;
+    data.DischargeCoefficient = cd;
     data.BasinTable.Count = 2;
     data.BasinTable.Col1 = {basinTop - 10, basinTop};
     data.BasinTable.Col2 = {1000, 2000};
@@ -150,6 +150,24 @@ TEST(DefaultHeadwaterTest, BalancesTheInflow) {
     InstantBridge sunk(t);
     EXPECT_EQ(ErrorOf([&] { DefaultStartingHeadwater(t, sunk, 1e7, -5); }),
               "Can not find the default initial headwater elevation");
+}
+
+// A failure says why when its trials show it: a coefficient so large that a hair of head passes
+// far more than the inflow, or one that makes the flow overflow.
+TEST(DefaultHeadwaterTest, AFailureNamesTheCoefficientsToCheck) {
+    RunTables t = Tables(10, 0, 1e300);
+    InstantBridge steep(t);
+    EXPECT_EQ(
+        ErrorOf([&] { DefaultStartingHeadwater(t, steep, 150, 2); }),
+        "Can not find the default initial headwater elevation: at the basin level 2 the "
+        "outflow steps from 0 to 3.38227e+294, past the inflow 150: check the bridge flow orifice "
+        "coefficient and the roadway overflow weir coefficient");
+    t = Tables(10, 0, 1e308);
+    InstantBridge overflowing(t);
+    EXPECT_EQ(ErrorOf([&] { DefaultStartingHeadwater(t, overflowing, 150, 2); }),
+              "Can not find the default initial headwater elevation: the bridge flow overflows "
+              "at the basin level 5: check the bridge flow orifice coefficient and the bridge "
+              "opening area data");
 }
 
 ProjectData Collected(ProjectInputs& in) {
