@@ -145,7 +145,7 @@ TEST(DefaultHeadwaterTest, BalancesTheInflow) {
     InstantBridge low(t);
     EXPECT_GT(DefaultStartingHeadwater(t, low, 600, 1), 4);
 
-    // A top at or below zero cannot be widened: no level passes the inflow.
+    // However far the top rises, no level passes an inflow this large.
     t = Tables(0, -10);
     InstantBridge sunk(t);
     EXPECT_EQ(ErrorOf([&] { DefaultStartingHeadwater(t, sunk, 1e7, -5); }),
@@ -206,12 +206,12 @@ TEST(RoutingRunTest, UnbalancedStepsAreMarked) {
     EXPECT_NE(second.substr(second.size() - 8).find('#'), std::string::npos) << second;
 }
 
-// A basin table whose top elevation is 0 or below: the search rises above it as it rises
-// above any other top, and every step balances.
+// A basin table whose top elevation is 0 or below (two equal rows too): the search rises above
+// it as it rises above any other top, and every step balances.
 TEST(RoutingRunTest, BasinTablesToppingOutAtZeroOrBelowBalance) {
-    for (const char* top : {"0", "-1"}) {
+    for (const std::string top : {"0", "-1", "-6"}) {
         ProjectInputs in = test::SampleInputs();
-        test::FillRows(in.BasinTable, {{"-6", "150000"}, {top, "200000"}});
+        test::FillRows(in.BasinTable, {{"-6", "150000"}, {top, top == "-6" ? "150000" : "200000"}});
         in.BasinTable[2] = {};
         in.BasinTable[3] = {};
         ProjectData data = Collected(in);
