@@ -1,6 +1,7 @@
 #include "graphics/plot_at_scale.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "common/error.h"
@@ -23,6 +24,8 @@ void PrintAll(const TDrawing& drawing, TViewState& view, TCanvas& canvas) {
         }
         try {
             objects[index]->Draw(rc);
+        } catch (const std::bad_alloc&) {
+            throw;  // out of memory is said as such, not as a fault of the object
         } catch (const std::exception&) {
             RaiseMessage("Error in Object ID=" + std::to_string(object.Kind) + " element no. " +
                          std::to_string(index));

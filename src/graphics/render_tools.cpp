@@ -84,10 +84,18 @@ Segment ClipToVisible(const TViewState& v, const Segment& s) {
     const PlanePoint rt{v.VisibleRight, v.VisibleTop};
     const PlanePoint lt{v.VisibleLeft, v.VisibleTop};
     const PlanePoint edges[4][2] = {{lb, rb}, {rb, rt}, {rt, lt}, {lt, lb}};
+    const double nearness =
+        1e-9 * (v.VisibleRight - v.VisibleLeft + v.VisibleTop - v.VisibleBottom);
     std::vector<PlanePoint> crossings;
     for (const auto& edge : edges) {
         const FoundPoint crossing = SegmentIntersection(p1, p2, edge[0], edge[1]);
-        if (crossing.Found) {
+        // A corner lies on two edges: a line through it crosses there once (the two edges may
+        // place it a rounding apart).
+        const auto same = [&](const PlanePoint& p) {
+            return std::fabs(p.X - crossing.Point.X) <= nearness &&
+                   std::fabs(p.Y - crossing.Point.Y) <= nearness;
+        };
+        if (crossing.Found && std::none_of(crossings.begin(), crossings.end(), same)) {
             crossings.push_back(crossing.Point);
         }
     }

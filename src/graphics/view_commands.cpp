@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "common/error.h"
@@ -200,6 +201,8 @@ void RedrawAll(const TDrawing& drawing, TViewState& view, TCanvas& canvas) {
         }
         try {
             object->Draw(rc);
+        } catch (const std::bad_alloc&) {
+            throw;  // out of memory is said as such, not as a fault of the object
         } catch (const std::exception&) {
             RaiseMessage("Error in Object ID=" + std::to_string(object->Kind) +
                          " Handle=" + std::to_string(object->ID));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "graphics/axes.h"
 #include "graphics/drawing.h"
 #include "graphics/text.h"
@@ -47,6 +49,33 @@ TEST(RenderTest, LayerColoursAndPenStyles) {
     }
     EXPECT_EQ(lines[3].Pen.Style, psDash);
     EXPECT_EQ(lines[5].Pen.Style, psSolid);
+}
+
+// A line that is clipped to the view (here a thick dashed one) may pass through the view's
+// corners, which lie on two edges each: it draws from corner to corner.
+TEST(RenderTest, AClippedLineThroughTheViewsCornersDraws) {
+    TDrawing d;
+    d.SetLineStyle(psDash, 3, 1, true);
+    d.AddLine(1, false, -20, -10, 220, 110, false);
+    const std::vector<TRecordingCanvas::Call> lines = Render(d).Of("line");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().Points[0].X, 0);
+    EXPECT_EQ(lines.front().Points[0].Y, 100);
+    EXPECT_LE(lines.back().Points[1].X, 200);
+    EXPECT_GE(lines.back().Points[1].X, 190);
+}
+
+// An object that cannot be drawn for want of memory says so, not that the object is at fault.
+TEST(RenderTest, OutOfMemoryPassesThroughTheRedraw) {
+    class TFullCanvas : public TRecordingCanvas {
+      public:
+        void Line(int, int, int, int) override { throw std::bad_alloc(); }
+    };
+    TDrawing d;
+    d.AddLine(1, false, 10, 10, 50, 10, false);
+    TViewState view = PixelView();
+    TFullCanvas canvas;
+    EXPECT_THROW(RedrawAll(d, view, canvas), std::bad_alloc);
 }
 
 TEST(RenderTest, PrintingDrawsEverythingBlack) {
