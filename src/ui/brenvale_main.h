@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class TPreviewForm;
 class TPrinterAccess;
 class TRunController;
 class TRunJob;
+class TRunRows;
+struct TReportBatch;
 struct TGridSpec;
 
 // The program's main window, a view of its document: the inputs on five data tabs, the report,
@@ -127,7 +130,10 @@ class TBrenvaleMain : public QMainWindow {
 
     // Runs (brenvale_main_run.cpp); a run pauses the commands that would change the project.
     void RunCommandClick(bool scour);
-    void RunEnded(TRunJob& job, bool scour, bool wroteLines);
+    static void TakeRows(const TReportBatch& batch, long long firstLine, long long total,
+                         TRunRows& rows);
+    void RunEnded(TRunJob& job, const std::shared_ptr<const TRunRows>& rows, bool scour,
+                  bool wroteLines);
     void PauseCommands(bool paused);
     void ClearRunResults();
     void ExportResultsCsv();

@@ -134,23 +134,26 @@ void TBrenvaleMain::BuildTabs() {
     connect(outputPage_, &TOutputPage::CancelClicked, jobs_, &TRunController::Cancel);
     // A value of the strip, or a run message, leads to its row of the report.
     const auto showRow = [this](long long row) {
-        const std::vector<long long>& lines = document_.LastRun().RowLines;
-        if (row >= 0 && row < static_cast<long long>(lines.size())) {
+        const std::shared_ptr<const TRunRows>& rows = document_.LastRun().Rows;
+        if (rows && row >= 0 && row < rows->Count()) {
             pages_->setCurrentWidget(outputPage_);
-            outputPage_->ShowReportLine(lines[row]);
+            outputPage_->ShowReportLine(rows->Lines()[static_cast<size_t>(row)]);
         }
     };
     connect(outputPage_->Strip(), &TSummaryStrip::RowClicked, this, showRow);
     connect(outputPage_, &TOutputPage::MessageClicked, this, [this, showRow](double time) {
-        const TLastRun& run = document_.LastRun();
+        const std::shared_ptr<const TRunRows>& rows = document_.LastRun().Rows;
+        if (!rows) {
+            return;
+        }
         long long row = 0;
         const auto before = [time](double rowTime) { return rowTime < time - 1e-9; };
-        while (row < static_cast<long long>(run.RoutingRows.size()) &&
-               before(run.RoutingRows[row].Time)) {
+        while (row < static_cast<long long>(rows->Routing().size()) &&
+               before(rows->Routing()[static_cast<size_t>(row)].Time)) {
             ++row;
         }
-        while (row < static_cast<long long>(run.ScourRows.size()) &&
-               before(run.ScourRows[row].Time)) {
+        while (row < static_cast<long long>(rows->ScourRows().size()) &&
+               before(rows->ScourRows()[static_cast<size_t>(row)].Time)) {
             ++row;
         }
         showRow(row);

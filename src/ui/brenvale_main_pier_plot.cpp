@@ -14,10 +14,10 @@ namespace brenvale {
 void TBrenvaleMain::PlotPierScour() {
     Guarded([this] {
         const TLastRun& run = document_.LastRun();
-        if (!run.Data.LastRunWasScour) {
+        if (!run.Data.LastRunWasScour || !run.Rows) {
             RaiseMessage(NoPierScourData);
         }
-        const PierScourSeries series = PierScourSeriesOf(run.ScourRows, run.Data.Piers);
+        const PierScourSeries series = PierScourSeriesOf(run.Rows->ScourRows(), run.Data.Piers);
         const std::string title = FieldEdit(InputField::ProjectTitle)->text().toStdString();
         DrawingScales scales;
         if (!AskPlotScales(PierScourBox(series), scales)) {

@@ -23,6 +23,7 @@
 #include "ui/report_time_stamp.h"
 #include "ui/run_controller.h"
 #include "ui/run_job.h"
+#include "ui/run_rows.h"
 #include "ui/settings.h"
 #include "ui/summary_strip.h"
 
@@ -32,6 +33,8 @@ namespace {
 
 // A run that lasts longer shows its progress.
 constexpr int ProgressDelayMilliseconds = 300;
+// The result CSV goes to its file in parts of about this size.
+constexpr size_t CsvPartBytes = 1 << 20;
 
 }  // namespace
 
@@ -63,30 +66,34 @@ void TBrenvaleMain::RunCommandClick(bool scour) {
     }
     const Project& project = document_.Current();
     auto job = std::make_shared<TRunJob>(project.Inputs, project.Data, info);
+    auto rows = std::make_shared<TRunRows>(
+        scour, project.Data.FlowOption == StreamFlowOption::GivenHydrograph);
     auto linesShown = std::make_shared<long long>(0);
     auto progressDelay = std::make_shared<QTimer>();
     progressDelay->setSingleShot(true);
     connect(progressDelay.get(), &QTimer::timeout, this,
             [this] { outputPage_->ShowProgress(true); });
     TLongJob longJob{"run", [job] { job->Work(); }, [job] { job->Cancel(); },
-                     [this, job, linesShown] {
+                     [this, job, rows, linesShown] {
                          // The first lines replace the page's report: a run that fails before it
                          // writes leaves it.
-                         const std::vector<std::string> lines = job->TakeLines();
-                         if (!lines.empty() && *linesShown == 0) {
+                         const TReportBatch batch = job->TakeBatch();
+                         if (!batch.Lines.empty() && *linesShown == 0) {
                              outputPage_->ClearReport();
                              ClearRunResults();
+                             outputPage_->SetReportRows(rows);
                          }
-                         *linesShown += static_cast<long long>(lines.size());
-                         outputPage_->AppendLines(lines);
+                         TakeRows(batch, *linesShown, job->RowsTotal(), *rows);
+                         *linesShown += static_cast<long long>(batch.Lines.size());
+                         outputPage_->AppendLines(batch.Lines);
                          outputPage_->SetProgress(job->RowsDone(), job->RowsTotal());
                      },
-                     [this, job, linesShown, progressDelay, scour] {
+                     [this, job, rows, linesShown, progressDelay, scour] {
                          progressDelay->stop();
                          QApplication::restoreOverrideCursor();
                          PauseCommands(false);
                          if (!closeAfterJob_) {
-                             RunEnded(*job, scour, *linesShown > 0);
+                             RunEnded(*job, rows, scour, *linesShown > 0);
                          }
                      }};
     try {
@@ -100,7 +107,30 @@ void TBrenvaleMain::RunCommandClick(bool scour) {
     progressDelay->start(ProgressDelayMilliseconds);
 }
 
-void TBrenvaleMain::RunEnded(TRunJob& job, bool scour, bool wroteLines) {
+// The batch's rows join the run's, each with its report line (counted from firstLine, the
+// batch's first); room for all of them is made once their number is known.
+void TBrenvaleMain::TakeRows(const TReportBatch& batch, long long firstLine, long long total,
+                             TRunRows& rows) {
+    if (rows.Count() == 0 && total > 0) {
+        rows.Reserve(total);
+    }
+    size_t routing = 0;
+    size_t scour = 0;
+    for (size_t i = 0; i < batch.Lines.size(); ++i) {
+        if (batch.Lines[i].RowLength < 0) {
+            continue;
+        }
+        const long long line = firstLine + static_cast<long long>(i);
+        if (rows.Scour()) {
+            rows.Add(batch.ScourRows.at(scour++), line);
+        } else {
+            rows.Add(batch.RoutingRows.at(routing++), line);
+        }
+    }
+}
+
+void TBrenvaleMain::RunEnded(TRunJob& job, const std::shared_ptr<const TRunRows>& rows, bool scour,
+                             bool wroteLines) {
     const RunOutcome& outcome = job.Outcome();
     if (!job.Error().empty()) {
         outputPage_->MarkCurrent(false, wroteLines);
@@ -112,17 +142,15 @@ void TBrenvaleMain::RunEnded(TRunJob& job, bool scour, bool wroteLines) {
     project.Data.LastRunWasScour = scour;
     TLastRun& lastRun = document_.LastRun();
     lastRun.Data = project.Data;
-    lastRun.RoutingRows = job.TakeRoutingRows();
-    lastRun.ScourRows = job.TakeScourRows();
-    lastRun.RowLines = job.TakeRowLines();
+    lastRun.Rows = rows;
     lastRun.Complete = !outcome.Cancelled;
     exportCsvAction_->setEnabled(lastRun.Complete);
     const QString cancelled =
         outcome.Cancelled ? QString::fromStdString(CancelledRunText(outcome.LastTime)) : QString();
     outputPage_->ShowMessages(outcome.Warnings, cancelled);
     outputPage_->Strip()->SetHighlights(
-        scour ? ScourHighlights(lastRun.ScourRows, project.Data.Units)
-              : RoutingHighlights(lastRun.RoutingRows, project.Data.Units),
+        scour ? ScourHighlights(rows->ScourRows(), project.Data.Units)
+              : RoutingHighlights(rows->Routing(), project.Data.Units),
         static_cast<int>(outcome.Warnings.size()));
     outputPage_->MarkCurrent(!outcome.Cancelled, true);
     outputPage_->ShowReportStart();
@@ -161,7 +189,7 @@ void TBrenvaleMain::ClearRunResults() {
 void TBrenvaleMain::ExportResultsCsv() {
     Guarded([this] {
         const TLastRun& lastRun = document_.LastRun();
-        if (!lastRun.Complete) {
+        if (!lastRun.Complete || !lastRun.Rows) {
             return;
         }
         QString chosen = AskFileName(this, FileDialogKind::Save, "CSV file (*.csv)");
@@ -169,15 +197,27 @@ void TBrenvaleMain::ExportResultsCsv() {
             return;
         }
         chosen = WithDefaultSuffix(chosen, ".csv");
+        // Written in parts, so a long run's CSV never stands in memory whole; the file is put in
+        // place once complete.
         const bool hydrograph = lastRun.Data.FlowOption == StreamFlowOption::GivenHydrograph;
+        TSafeFileWriter file(chosen.toStdString());
         std::string csv = ResultCsvHeader(lastRun.Data) + "\n";
-        for (const RoutingStepResult& row : lastRun.RoutingRows) {
-            csv += RoutingCsvLine(row, hydrograph) + "\n";
+        const auto add = [&](const std::string& line) {
+            csv += line;
+            csv += '\n';
+            if (csv.size() >= CsvPartBytes) {
+                file.Write(csv);
+                csv.clear();
+            }
+        };
+        for (const RoutingStepResult& row : lastRun.Rows->Routing()) {
+            add(RoutingCsvLine(row, hydrograph));
         }
-        for (const ScourStepResult& row : lastRun.ScourRows) {
-            csv += ScourCsvLine(row) + "\n";
+        for (const ScourStepResult& row : lastRun.Rows->ScourRows()) {
+            add(ScourCsvLine(row));
         }
-        WriteFileSafely(chosen.toStdString(), csv);
+        file.Write(csv);
+        file.Commit();
         statusBar()->showMessage("Results written as CSV to " + chosen);
     });
 }

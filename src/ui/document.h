@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/file_stamp.h"
 #include "project/project.h"
 #include "run/run_command.h"
+#include "ui/run_rows.h"
 
 class QObject;
 class QUndoStack;
@@ -14,12 +16,10 @@ class QUndoStack;
 namespace brenvale {
 
 // The last run whose report the "Output" page shows: its collected project and rows (with their
-// report lines), for the result CSV and the summary.
+// report lines; the page shares them), for the result CSV, the summary and the pier scour plot.
 struct TLastRun {
     ProjectData Data;
-    std::vector<RoutingStepResult> RoutingRows;
-    std::vector<ScourStepResult> ScourRows;
-    std::vector<long long> RowLines;
+    std::shared_ptr<const TRunRows> Rows;  // none before a run
     bool Complete = false;
 };
 

@@ -100,6 +100,14 @@ void TOutputPage::AppendLines(const std::vector<std::string>& lines) {
     report_->AppendLines(lines);
 }
 
+void TOutputPage::AppendLines(const std::vector<TReportLine>& lines) {
+    report_->AppendLines(lines);
+}
+
+void TOutputPage::SetReportRows(std::shared_ptr<const TRunRows> rows) {
+    report_->SetRows(std::move(rows));
+}
+
 void TOutputPage::ShowReportStart() {
     report_->ShowStart();
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class QStatusBar;
 namespace brenvale {
 
 class TReportView;
+class TRunRows;
+struct TReportLine;
 class TSummaryStrip;
 
 // The main window's "Output" tab: the report of the last run, the banner that marks it not
@@ -35,6 +38,10 @@ class TOutputPage : public QWidget {
     std::vector<std::string> ReportLines() const;
     void ClearReport();
     void AppendLines(const std::vector<std::string>& lines);
+    // A run's lines; its rows' lines are written from rows (see SetReportRows).
+    void AppendLines(const std::vector<TReportLine>& lines);
+    // The rows of the run whose lines follow (after ClearReport).
+    void SetReportRows(std::shared_ptr<const TRunRows> rows);
     // The report from its start, as a whole report is read.
     void ShowReportStart();
     // The report's line (from 0) selected and brought into view; false when it has none such.

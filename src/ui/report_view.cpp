@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "ui/run_rows.h"
+
 namespace brenvale {
 
 namespace {
@@ -31,6 +33,8 @@ void TReportLines::Clear() {
     blocks_.shrink_to_fit();
     lines_.clear();
     lines_.shrink_to_fit();
+    rows_.reset();
+    nextRow_ = 0;
     longest_ = 0;
 }
 
@@ -46,9 +50,17 @@ void TReportLines::Append(std::string_view line) {
     longest_ = std::max(longest_, static_cast<long long>(line.size()));
 }
 
-std::string_view TReportLines::Line(long long index) const {
+void TReportLines::AppendRow(int length) {
+    lines_.push_back({RowBlock, nextRow_++, static_cast<std::uint32_t>(length)});
+    longest_ = std::max(longest_, static_cast<long long>(length));
+}
+
+std::string TReportLines::Line(long long index) const {
     const TLineRef& ref = lines_[static_cast<size_t>(index)];
-    return std::string_view(blocks_[ref.Block]).substr(ref.Start, ref.Length);
+    if (ref.Block == RowBlock) {
+        return rows_ && ref.Start < rows_->Count() ? rows_->LineText(ref.Start) : std::string();
+    }
+    return std::string(std::string_view(blocks_[ref.Block]).substr(ref.Start, ref.Length));
 }
 
 TReportView::TReportView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -68,29 +80,53 @@ void TReportView::Clear() {
     viewport()->update();
 }
 
-void TReportView::AppendLines(const std::vector<std::string>& lines) {
-    QScrollBar* bar = verticalScrollBar();
-    const bool following = bar->value() >= bar->maximum();
-    for (const std::string& text : lines) {
-        // A line holds no line feed: a text that has some makes several lines.
-        std::string_view rest = text;
-        for (size_t feed = rest.find('\n'); feed != std::string_view::npos;
-             feed = rest.find('\n')) {
-            lines_.Append(rest.substr(0, feed));
-            rest.remove_prefix(feed + 1);
-        }
-        lines_.Append(rest);
-    }
+bool TReportView::AtEnd() const {
+    return verticalScrollBar()->value() >= verticalScrollBar()->maximum();
+}
+
+void TReportView::LinesAdded(bool following) {
     UpdateScrollBars();
     if (following) {
-        bar->setValue(bar->maximum());
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
     viewport()->update();
 }
 
+void TReportView::AppendText(std::string_view text) {
+    // A line holds no line feed: a text that has some makes several lines.
+    for (size_t feed = text.find('\n'); feed != std::string_view::npos; feed = text.find('\n')) {
+        lines_.Append(text.substr(0, feed));
+        text.remove_prefix(feed + 1);
+    }
+    lines_.Append(text);
+}
+
+void TReportView::AppendLines(const std::vector<std::string>& lines) {
+    const bool following = AtEnd();
+    for (const std::string& text : lines) {
+        AppendText(text);
+    }
+    LinesAdded(following);
+}
+
+void TReportView::AppendLines(const std::vector<TReportLine>& lines) {
+    const bool following = AtEnd();
+    for (const TReportLine& line : lines) {
+        if (line.RowLength >= 0) {
+            lines_.AppendRow(line.RowLength);
+        } else {
+            AppendText(line.Text);
+        }
+    }
+    LinesAdded(following);
+}
+
+void TReportView::SetRows(std::shared_ptr<const TRunRows> rows) {
+    lines_.SetRows(std::move(rows));
+}
+
 QString TReportView::LineText(long long line) const {
-    const std::string_view text = lines_.Line(line);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromStdString(lines_.Line(line));
 }
 
 std::vector<std::string> TReportView::Lines() const {

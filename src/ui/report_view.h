@@ -5,31 +5,50 @@
 #include <QString>
 #include <compare>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brenvale {
 
+class TRunRows;
+
+// A line of a run's report as the window takes it: a text, or the line of the run's next result
+// row (of that many bytes), which the view writes from the row when it shows it.
+struct TReportLine {
+    std::string Text;
+    int RowLength = -1;  // 0 or more: a row's line
+};
+
 // The lines of a long report held compactly: their bytes in blocks that never move once
-// filled, and where each line lies. 480,000 lines of a hundred characters take about 55 MB.
+// filled and where each line lies, or for a result row's line the row, whose text the run's
+// rows give. 480,000 result rows take about 6 MB here beside the rows themselves.
 class TReportLines {
   public:
     void Clear();
     void Append(std::string_view line);
+    // The line of the next result row of rows (Rows).
+    void AppendRow(int length);
+    void SetRows(std::shared_ptr<const TRunRows> rows) { rows_ = std::move(rows); }
     long long Count() const { return static_cast<long long>(lines_.size()); }
-    std::string_view Line(long long index) const;
+    std::string Line(long long index) const;
     // The longest line's length in bytes.
     long long Longest() const { return longest_; }
 
   private:
+    // A row's line: Block is RowBlock and Start the row.
+    static constexpr std::uint32_t RowBlock = UINT32_MAX;
     struct TLineRef {
         std::uint32_t Block = 0;
         std::uint32_t Start = 0;
         std::uint32_t Length = 0;
     };
     std::vector<std::string> blocks_;
-    std::vector<TLineRef> lines_;
+    std::deque<TLineRef> lines_;  // a deque grows without copying what it holds
+    std::shared_ptr<const TRunRows> rows_;
+    std::uint32_t nextRow_ = 0;
     long long longest_ = 0;
 };
 
@@ -56,6 +75,9 @@ class TReportView : public QAbstractScrollArea {
     void Clear();
     // Adds lines at the end; the view follows the end when it was there.
     void AppendLines(const std::vector<std::string>& lines);
+    // A run's lines: its result rows' lines come from rows, in order (SetRows first).
+    void AppendLines(const std::vector<TReportLine>& lines);
+    void SetRows(std::shared_ptr<const TRunRows> rows);
     long long LineCount() const { return lines_.Count(); }
     QString LineText(long long line) const;
     std::vector<std::string> Lines() const;
@@ -93,6 +115,11 @@ class TReportView : public QAbstractScrollArea {
     void timerEvent(QTimerEvent* event) override;
 
   private:
+    // Adds a line's text, cut at its line feeds.
+    void AppendText(std::string_view text);
+    // The scroll bars for the lines added; the view at the end when it was there before.
+    void LinesAdded(bool following);
+    bool AtEnd() const;
     void UpdateMetrics();
     void UpdateScrollBars();
     // The place under a point of the viewport, clamped to the report.

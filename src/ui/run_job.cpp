@@ -7,28 +7,41 @@ namespace brenvale {
 TRunJob::TRunJob(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info)
     : inputs_(inputs), data_(data), info_(info) {}
 
-std::vector<std::string> TRunJob::TakeLines() {
-    std::vector<std::string> lines;
-    const std::lock_guard<std::mutex> lock(linesLock_);
-    lines.swap(pending_);
-    return lines;
+TReportBatch TRunJob::TakeBatch() {
+    TReportBatch batch;
+    const std::lock_guard<std::mutex> lock(batchLock_);
+    std::swap(batch, pending_);
+    return batch;
+}
+
+void TRunJob::ReleaseHeld() {
+    if (holding_) {
+        const std::lock_guard<std::mutex> lock(batchLock_);
+        pending_.Lines.push_back({std::move(held_), -1});
+        holding_ = false;
+    }
 }
 
 void TRunJob::Work() {
     RunHooks hooks;
     hooks.Lines = [this](const std::string& line) {
-        ++linesWritten_;
-        const std::lock_guard<std::mutex> lock(linesLock_);
-        pending_.push_back(line);
+        ReleaseHeld();
+        held_ = line;
+        holding_ = true;
     };
-    // A row's report line comes just before the row.
+    // A row's report line comes just before the row: the held line is the row's, and the
+    // window writes it from the row.
     hooks.RoutingRow = [this](const RoutingStepResult& row) {
-        routingRows_.push_back(row);
-        rowLines_.push_back(linesWritten_ - 1);
+        const std::lock_guard<std::mutex> lock(batchLock_);
+        pending_.Lines.push_back({{}, static_cast<int>(held_.size())});
+        pending_.RoutingRows.push_back(row);
+        holding_ = false;
     };
     hooks.ScourRow = [this](const ScourStepResult& row) {
-        scourRows_.push_back(row);
-        rowLines_.push_back(linesWritten_ - 1);
+        const std::lock_guard<std::mutex> lock(batchLock_);
+        pending_.Lines.push_back({{}, static_cast<int>(held_.size())});
+        pending_.ScourRows.push_back(row);
+        holding_ = false;
     };
     hooks.Progress = [this](long long done, long long total) {
         rowsDone_ = done;
@@ -39,6 +52,13 @@ void TRunJob::Work() {
         RunCollected(inputs_, data_, info_, hooks, outcome_);
     } catch (const std::exception& e) {
         error_ = e.what();
+    }
+    try {
+        ReleaseHeld();
+    } catch (const std::exception& e) {
+        if (error_.empty()) {
+            error_ = e.what();
+        }
     }
 }
 

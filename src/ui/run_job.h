@@ -7,13 +7,21 @@
 #include <vector>
 
 #include "run/run_command.h"
+#include "ui/report_view.h"
 
 namespace brenvale {
 
+// What a run wrote since the window last took it: its report lines, where the result rows'
+// lines carry no text (the page writes them from the rows), and those rows.
+struct TReportBatch {
+    std::vector<TReportLine> Lines;
+    std::vector<RoutingStepResult> RoutingRows;
+    std::vector<ScourStepResult> ScourRows;
+};
+
 // A run of the main window made on a worker thread (Work), so the window stays responsive: the
-// report's lines gathered for the window to take in batches, the rows kept for the result CSV
-// and the summary of the run, the progress, and a cancel flag. The run reads only its own copy
-// of the collected project.
+// report's lines and the result rows gathered for the window to take in batches, the progress,
+// and a cancel flag. The run reads only its own copy of the collected project.
 class TRunJob {
   public:
     TRunJob(const ProjectInputs& inputs, const ProjectData& data, const ReportInfo& info);
@@ -23,19 +31,14 @@ class TRunJob {
     // Stops the run before its next row.
     void Cancel() { cancel_ = true; }
 
-    // The lines written since the last call.
-    std::vector<std::string> TakeLines();
+    // What the run wrote since the last call.
+    TReportBatch TakeBatch();
     long long RowsDone() const { return rowsDone_; }
     long long RowsTotal() const { return rowsTotal_; }
 
-    // Once Work has ended: how the run went, the error that ended it (empty: none) and its rows,
-    // each with the number of its report line, which the Take calls move out (a long run has
-    // many).
+    // Once Work has ended: how the run went and the error that ended it (empty: none).
     const RunOutcome& Outcome() const { return outcome_; }
     const std::string& Error() const { return error_; }
-    std::vector<RoutingStepResult> TakeRoutingRows() { return std::move(routingRows_); }
-    std::vector<ScourStepResult> TakeScourRows() { return std::move(scourRows_); }
-    std::vector<long long> TakeRowLines() { return std::move(rowLines_); }
 
   private:
     const ProjectInputs inputs_;
@@ -45,16 +48,18 @@ class TRunJob {
     std::atomic<long long> rowsDone_ = 0;
     std::atomic<long long> rowsTotal_ = 0;
 
-    std::mutex linesLock_;
-    std::vector<std::string> pending_;  // under linesLock_
+    std::mutex batchLock_;
+    TReportBatch pending_;  // under batchLock_
 
-    // The worker's alone until Work has ended.
-    long long linesWritten_ = 0;
+    // The worker's alone until Work has ended. The last line written is held until it is known
+    // whether a row's (the row comes right after its line).
+    std::string held_;
+    bool holding_ = false;
     RunOutcome outcome_;
     std::string error_;
-    std::vector<RoutingStepResult> routingRows_;
-    std::vector<ScourStepResult> scourRows_;
-    std::vector<long long> rowLines_;
+
+    // The held line goes to the window as a text.
+    void ReleaseHeld();
 };
 
 }  // namespace brenvale

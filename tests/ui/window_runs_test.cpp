@@ -49,6 +49,33 @@ class WindowRunsTest : public WindowTest {
     }
 };
 
+// The page writes the result rows' lines from the rows as it shows them: every line, page
+// breaks and repeated headings included, is the one the run wrote, in both units and both kinds
+// of run (and in a second run, which has rows of its own).
+TEST_F(WindowRunsTest, TheOutputPageShowsTheReportTheRunWrites) {
+    for (const char* example : {"oyster-creek", "mill-inlet-metric"}) {
+        Restart();  // typing a project leaves the rows of a longer table before it
+        Project project = test::ExampleProject(example);
+        TypeProject(project);
+        for (const bool scour : {false, true, false}) {
+            TriggerAndFinish(scour ? "Run2Click" : "Run1Click");
+            std::vector<std::string> expected;
+            RunHooks hooks;
+            hooks.Lines = [&](const std::string& line) { expected.push_back(line); };
+            RunOutcome outcome;
+            RunCommand(project, scour, ReportInfo{}, hooks, outcome);
+            const std::vector<std::string> shown =
+                Window().findChild<TOutputPage*>()->ReportLines();
+            ASSERT_EQ(shown.size(), expected.size()) << example << scour;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                if (shown[i].rfind("Time stamp", 0) != 0) {
+                    ASSERT_EQ(shown[i], expected[i]) << example << scour << " line " << i;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(WindowRunsTest, TheResultCsvHoldsTheReportsRowsUnrounded) {
     TypeProject(test::ExampleProject("oyster-creek"));
     EXPECT_FALSE(Action("ExportResultsCsv1")->isEnabled());
