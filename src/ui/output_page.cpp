@@ -1,8 +1,10 @@
 #include "ui/output_page.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QProgressBar>
@@ -46,6 +48,52 @@ TOutputPage::TOutputPage(QStatusBar* bar) {
     font.setFixedPitch(true);
     report_->setFont(font);
 
+    // The find bar under the report, shown by Ctrl+F and hidden by Escape.
+    findBar_ = new QWidget;
+    findBar_->setObjectName("ReportFindBar");
+    auto* findLayout = new QHBoxLayout(findBar_);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    findLayout->addWidget(new QLabel("Find:"));
+    findText_ = new QLineEdit;
+    findText_->setObjectName("ReportFindText");
+    findLayout->addWidget(findText_, 1);
+    auto* next = new QPushButton("&Next");
+    next->setObjectName("ReportFindNext");
+    auto* previous = new QPushButton("&Previous");
+    previous->setObjectName("ReportFindPrevious");
+    auto* close = new QPushButton("Close");
+    findLayout->addWidget(next);
+    findLayout->addWidget(previous);
+    findStatus_ = new QLabel;
+    findStatus_->setObjectName("ReportFindStatus");
+    findLayout->addWidget(findStatus_);
+    findLayout->addWidget(close);
+    findBar_->hide();
+    connect(findText_, &QLineEdit::returnPressed, this, [this] { FindInReport(false); });
+    connect(next, &QPushButton::clicked, this, [this] { FindInReport(false); });
+    connect(previous, &QPushButton::clicked, this, [this] { FindInReport(true); });
+    connect(close, &QPushButton::clicked, this, [this] {
+        findBar_->hide();
+        report_->setFocus();
+    });
+    connect(report_, &TReportView::FindAsked, this, &TOutputPage::ShowFindBar);
+    const auto pageKey = [this](const QKeySequence& key, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    pageKey(QKeySequence::Find, [this] { ShowFindBar(); });
+    pageKey(QKeySequence::FindNext, [this] { FindInReport(false); });
+    pageKey(QKeySequence::FindPrevious, [this] { FindInReport(true); });
+    pageKey(QKeySequence(Qt::Key_Escape), [this] {
+        if (findBar_->isVisible()) {
+            findBar_->hide();
+            report_->setFocus();
+        }
+    });
+
     // The run's messages under the report, shown when a run left some.
     messagesBox_ = new QWidget;
     auto* messagesLayout = new QVBoxLayout(messagesBox_);
@@ -62,7 +110,12 @@ TOutputPage::TOutputPage(QStatusBar* bar) {
     messagesLayout->addWidget(messages_);
     messagesBox_->hide();
     split_ = new QSplitter(Qt::Vertical);
-    split_->addWidget(report_);
+    auto* reportBox = new QWidget;
+    auto* reportLayout = new QVBoxLayout(reportBox);
+    reportLayout->setContentsMargins(0, 0, 0, 0);
+    reportLayout->addWidget(report_, 1);
+    reportLayout->addWidget(findBar_);
+    split_->addWidget(reportBox);
     split_->addWidget(messagesBox_);
     split_->setStretchFactor(0, 1);
     split_->setStretchFactor(1, 0);
@@ -120,6 +173,22 @@ bool TOutputPage::ShowReportLine(long long line) {
     report_->SelectLine(line);
     report_->setFocus();
     return true;
+}
+
+void TOutputPage::ShowFindBar() {
+    findBar_->show();
+    findStatus_->clear();
+    findText_->setFocus();
+    findText_->selectAll();
+}
+
+void TOutputPage::FindInReport(bool backward) {
+    if (findText_->text().isEmpty()) {
+        ShowFindBar();
+        return;
+    }
+    const bool found = report_->Find(findText_->text(), backward);
+    findStatus_->setText(found ? QString() : "Not found");
 }
 
 void TOutputPage::ShowMessages(const std::vector<RunWarning>& warnings, const QString& cancelled) {

@@ -10,6 +10,7 @@
 #include "run/run_highlights.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -46,6 +47,10 @@ class TOutputPage : public QWidget {
     void ShowReportStart();
     // The report's line (from 0) selected and brought into view; false when it has none such.
     bool ShowReportLine(long long line);
+    // The find bar over the report (Ctrl+F), its text selected; FindInReport goes on from the
+    // selection (Enter and F3 forward, Shift+F3 back) and says when the text is not there.
+    void ShowFindBar();
+    void FindInReport(bool backward);
 
     void ShowMessages(const std::vector<RunWarning>& warnings, const QString& cancelled);
     // The report is marked as not the last run's result until a run succeeds; partial tells
@@ -66,6 +71,9 @@ class TOutputPage : public QWidget {
     QLabel* staleBar_ = nullptr;
     TSummaryStrip* strip_ = nullptr;
     QSplitter* split_ = nullptr;
+    QWidget* findBar_ = nullptr;
+    QLineEdit* findText_ = nullptr;
+    QLabel* findStatus_ = nullptr;
     QWidget* messagesBox_ = nullptr;
     QListWidget* messages_ = nullptr;
     QLabel* messageCount_ = nullptr;

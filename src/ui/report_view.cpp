@@ -218,6 +218,43 @@ void TReportView::Copy() const {
     }
 }
 
+bool TReportView::Find(const QString& text, bool backward) {
+    const long long count = lines_.Count();
+    if (text.isEmpty() || count == 0) {
+        return false;
+    }
+    // From the selection's far side onward (or its near side back), line by line round the
+    // report, ending where it began.
+    const TReportPosition from = backward ? std::min(anchor_, cursor_) : std::max(anchor_, cursor_);
+    for (long long step = 0; step <= count; ++step) {
+        const long long line =
+            backward ? ((from.Line - step) % count + count) % count : (from.Line + step) % count;
+        const QString whole = LineText(line);
+        qsizetype at = -1;
+        if (backward) {
+            const qsizetype before = step == 0 ? from.Column - 1 : whole.size();
+            at = before < 0 ? -1 : whole.lastIndexOf(text, before, Qt::CaseInsensitive);
+            if (step == count && at >= 0 && at < from.Column) {
+                at = -1;  // the start line's part before the selection was searched first
+            }
+        } else {
+            const qsizetype after = step == 0 ? from.Column : 0;
+            at = whole.indexOf(text, after, Qt::CaseInsensitive);
+            if (step == count && at >= from.Column) {
+                at = -1;  // the start line's part after the selection was searched first
+            }
+        }
+        if (at >= 0) {
+            anchor_ = {line, static_cast<int>(at)};
+            cursor_ = {line, static_cast<int>(at + text.size())};
+            EnsureCursorVisible();
+            viewport()->update();
+            return true;
+        }
+    }
+    return false;
+}
+
 QRect TReportView::LineRect(long long line) const {
     const long long top = line * lineHeight_ + Margin - verticalScrollBar()->value();
     const int width = ColumnX(LineText(line), LineLength(line)) - ColumnX(QString(), 0);
@@ -499,6 +536,7 @@ void TReportView::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addAction("Select &All", this, &TReportView::SelectAll)
         ->setShortcut(QKeySequence::SelectAll);
+    menu.addAction("&Find...", this, &TReportView::FindAsked)->setShortcut(QKeySequence::Find);
     menu.exec(event->globalPos());
 }
 

@@ -96,8 +96,15 @@ class TReportView : public QAbstractScrollArea {
     // The cursor at the report's start, shown.
     void ShowStart();
     void Copy() const;
+    // Selects and shows the next place of the text (any case) after the selection, or the one
+    // before it when backward, going round the report's end; false when the report has none.
+    bool Find(const QString& text, bool backward);
     // Where the line stands in the viewport; the lines scrolled off stand outside it.
     QRect LineRect(long long line) const;
+
+  signals:
+    // Find... of the context menu.
+    void FindAsked();
 
   protected:
     bool event(QEvent* event) override;

@@ -142,6 +142,55 @@ TEST_F(WindowComfortsTest, TheKeyboardMovesThroughTheReport) {
     EXPECT_EQ(output->verticalScrollBar()->value(), 0);
 }
 
+// Ctrl+F finds a text in the report in any case, Enter and F3 go on forward and Shift+F3 back,
+// round the report's end; a text that is not there is said.
+TEST_F(WindowComfortsTest, TheReportFindsATextForwardAndBack) {
+    ShowActive();
+    TypeProject(test::ExampleProject("oyster-creek"));
+    Run();
+    TReportView* output = Output();
+    output->setFocus();
+    QTest::keyClick(output, Qt::Key_F, Qt::ControlModifier);
+    auto* text = Window().findChild<QLineEdit*>("ReportFindText");
+    ASSERT_TRUE(text->isVisible());
+    ASSERT_TRUE(text->hasFocus());
+    QTest::keyClicks(text, "page break");
+    QTest::keyClick(text, Qt::Key_Return);
+    std::vector<long long> found = {output->Cursor().Line};
+    EXPECT_EQ(output->SelectedText(), "Page Break");
+    QTest::keyClick(text, Qt::Key_F3);
+    found.push_back(output->Cursor().Line);
+    QTest::keyClick(text, Qt::Key_F3);
+    found.push_back(output->Cursor().Line);
+    std::vector<long long> breaks;
+    for (long long line = 0; line < output->LineCount(); ++line) {
+        if (output->LineText(line).contains("Page Break")) {
+            breaks.push_back(line);
+        }
+    }
+    ASSERT_GE(breaks.size(), 2u);
+    EXPECT_EQ(found[0], breaks[0]);
+    EXPECT_EQ(found[1], breaks[1]);
+    EXPECT_EQ(found[2], breaks.size() > 2 ? breaks[2] : breaks[0]);
+    // Back from the first goes round to the last.
+    output->SetCursor({0, 0}, false);
+    QTest::keyClick(text, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(output->Cursor().Line, breaks.back());
+    EXPECT_GT(output->verticalScrollBar()->value(), 0);
+    // A result row's whole line, written from the row.
+    const long long rowLine = breaks.back() - 1;
+    text->setText(output->LineText(rowLine).trimmed());
+    output->SetCursor({0, 0}, false);
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(output->Cursor().Line, rowLine);
+    text->setText("no such text");
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(Window().findChild<QLabel*>("ReportFindStatus")->text(), "Not found");
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(text->isVisible());
+    EXPECT_TRUE(output->hasFocus());
+}
+
 // The Alt key of a menu must not also be a field label's.
 TEST_F(WindowComfortsTest, MenuAltKeysLeaveTheLabelsAlone) {
     const auto altKey = [](const QString& text) {
