@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "common/qt_reserve.h"
 #include "common/temporary_files.h"
 #include "graphics/qt/drawing_export.h"
-#include "graphics/qt/painter_end.h"
 #include "printing/qt/report_preview.h"
 
 namespace brenvale {

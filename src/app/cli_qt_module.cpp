@@ -5,13 +5,16 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/cli_qt.h"
 #include "common/error.h"
+#include "common/qt_reserve.h"
 
 namespace brenvale {
 
@@ -20,6 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char ModuleName[] = "brenvale-cli-qt.so";
+
+// About what the module and Qt's libraries map when they are opened (75 MB), with room to spare.
+constexpr std::size_t ModuleBytes = std::size_t(96) << 20;
 
 [[noreturn]] void CannotStart(const std::string& reason) {
     RaiseMessage("The graphics library cannot start: " + reason);
@@ -42,6 +48,12 @@ const CliQtExports* LoadModule() {
     for (const fs::path& place : places) {
         if (::access(place.c_str(), F_OK) != 0) {
             continue;
+        }
+        // Qt's libraries are mapped only while Qt could start after them: a process short of
+        // memory fails here as an allocation fails, as the part linked in would, and not inside
+        // the loader (a library that cannot be mapped, a static constructor that cannot allocate).
+        if (!AddressSpaceLeft(ModuleBytes + QtReserveBytes)) {
+            throw std::bad_alloc();
         }
         void* module = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
