@@ -2,7 +2,8 @@
 # Builds the command-line program's test under an address-space limit without sanitizers (the
 # plain preset, build-plain; a sanitizer's shadow memory cannot live under the limit) and runs
 # it: under every limit a command that writes a file succeeds or says "error: out of memory"
-# and leaves no file. Only that test program is built.
+# and leaves no file, also in brenvale-cli itself. Only that test program (and brenvale-cli) is
+# built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${BRENVALE_JOBS:-$(nproc)}"

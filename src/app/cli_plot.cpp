@@ -17,14 +17,13 @@
 #include "project/collect_inputs.h"
 #include "run/run_command.h"
 
-#if BRENVALE_WITH_QT
-#include "app/cli_qt.h"
-#include "graphics/qt/drawing_export.h"
-#else
 #include <sstream>
 
 #include "common/safe_file.h"
 #include "graphics/dxf_export.h"
+
+#if BRENVALE_WITH_QT
+#include "app/cli_qt.h"
 #endif
 
 namespace brenvale {
@@ -160,19 +159,20 @@ void PlaceTexts(const TDrawing& drawing) {
     RedrawAll(drawing, view, canvas);
 }
 
+// A DXF file is written without Qt; the images, SVG pictures and PDF pages need it.
 void WritePlot(const TDrawing& drawing, const std::string& fileName) {
-#if BRENVALE_WITH_QT
-    EnsureGuiApplication();
-    ExportDrawing(drawing, fileName);
-#else
     if (LowerExtension(fileName) != "dxf") {
+#if BRENVALE_WITH_QT
+        StartCliQt().ExportDrawing(drawing, fileName);
+        return;
+#else
         RaiseMessage("This build writes plots as DXF only: " + fileName);
+#endif
     }
     std::ostringstream out;
     TDxfExportState state;
     SaveToDXF(drawing, state, out);
     WriteFileSafely(fileName, out.str());
-#endif
 }
 
 }  // namespace

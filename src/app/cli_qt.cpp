@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "common/qt_reserve.h"
 #include "common/temporary_files.h"
-#include "graphics/qt/painter_end.h"
+#include "graphics/qt/drawing_export.h"
+#include "printing/qt/report_preview.h"
 
 namespace brenvale {
 
@@ -37,8 +39,6 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
     ::_exit(1);
 }
 
-}  // namespace
-
 void EnsureGuiApplication() {
     if (QGuiApplication::instance() != nullptr) {
         return;
@@ -55,4 +55,12 @@ void EnsureGuiApplication() {
     static std::unique_ptr<QGuiApplication> application(new QGuiApplication(argc, argv));
 }
 
+}  // namespace
+
 }  // namespace brenvale
+
+const brenvale::CliQtExports* BrenvaleCliQtExports() {
+    static const brenvale::CliQtExports exports{brenvale::EnsureGuiApplication,
+                                                brenvale::WriteReportPdf, brenvale::ExportDrawing};
+    return &exports;
+}

@@ -13,7 +13,6 @@
 
 #if BRENVALE_WITH_QT
 #include "app/cli_qt.h"
-#include "printing/qt/report_preview.h"
 #endif
 
 namespace brenvale {
@@ -62,8 +61,7 @@ bool ParseRunArguments(const std::vector<std::string>& args, RunArguments& run) 
 void WritePages(const RunArguments& run, const std::vector<std::string>& lines,
                 const std::string& stamp) {
 #if BRENVALE_WITH_QT
-    EnsureGuiApplication();
-    WriteReportPdf(run.pdfFile, lines, run.projectFile, stamp, run.scour);
+    StartCliQt().WriteReportPdf(run.pdfFile, lines, run.projectFile, stamp, run.scour);
 #else
     (void)lines;
     (void)stamp;

@@ -18,10 +18,11 @@ enum SlotState : int { Free, Filling, Live };
 // Plain storage that a signal handler may read: a name is read only while its slot is Live.
 struct Slot {
     std::atomic<int> State{Free};
-    char Name[NameSize];
+    char Name[NameSize]{};
 };
 
-Slot Slots[SlotCount];
+// Zero from the start (no constructor runs at start-up, and pages never used are never touched).
+constinit Slot Slots[SlotCount];
 
 void RemoveAndEnd(int signal) {
     RemoveTemporaryFiles();
