@@ -10,6 +10,7 @@
 #include "heavy_case.h"
 #include "literal_routing.h"
 #include "literal_scour.h"
+#include "project/collect_inputs.h"
 #include "scour/scour_report.h"
 #include "scour/scour_run.h"
 
@@ -54,8 +55,11 @@ BENCHMARK(BM_LiteralRouting)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 const Project& HeavyScour() {
     static const Project project = [] {
+        // Collected again as a scour run collects it: the scour inputs (the channel width, the
+        // rate) are read only then.
         Project p = Heavy();
         p.Data.ScourMode = true;
+        CollectInputs(p.Inputs, p.Data);
         return p;
     }();
     return project;
