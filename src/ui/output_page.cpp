@@ -66,6 +66,8 @@ TOutputPage::TOutputPage(QStatusBar* bar) {
     findLayout->addWidget(previous);
     findStatus_ = new QLabel;
     findStatus_->setObjectName("ReportFindStatus");
+    // Room for its message from the start, so that the bar does not shift when it shows.
+    findStatus_->setMinimumWidth(findStatus_->fontMetrics().horizontalAdvance("Not found") + 8);
     findLayout->addWidget(findStatus_);
     findLayout->addWidget(close);
     findBar_->hide();

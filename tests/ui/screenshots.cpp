@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "bridge_form_fixture.h"
 #include "graphics/qt/gpanel.h"
@@ -24,6 +25,7 @@
 #include "ui/dialogs.h"
 #include "ui/disclaimer_form.h"
 #include "ui/orifice_form.h"
+#include "ui/output_page.h"
 #include "ui/splash_form.h"
 #include "ui/tr20_form.h"
 
@@ -47,12 +49,22 @@ TEST_F(ScreenshotTest, DISABLED_SaveEveryTab) {
     }
     // The report around its first page break.
     auto* output = Window().findChild<TReportView*>("Memo1");
+    pages->setCurrentWidget(Window().findChild<QWidget*>("TabSheet6"));
     long long pageBreak = 0;
     while (pageBreak + 1 < output->LineCount() && !output->LineText(pageBreak).startsWith('\f')) {
         ++pageBreak;
     }
     output->SelectLine(pageBreak);
     Window().grab().save(folder + "/page-break.png");
+    // The find bar with a row found.
+    Window().findChild<TOutputPage*>()->ShowFindBar();
+    auto* find = Window().findChild<QLineEdit*>("ReportFindText");
+    QTest::keyClicks(find, "12.00 ");
+    QTest::keyClick(find, Qt::Key_Return);
+    Window().grab().save(folder + "/find.png");
+    find->setText("no such text");
+    QTest::keyClick(find, Qt::Key_Return);
+    Window().grab().save(folder + "/find-not-found.png");
 }
 
 TEST_F(ScreenshotTest, DISABLED_SaveEveryDialog) {
