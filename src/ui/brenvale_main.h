@@ -36,7 +36,6 @@ class TPrinterAccess;
 class TRunController;
 class TRunJob;
 class TRunRows;
-struct TReportBatch;
 struct TGridSpec;
 
 // The program's main window, a view of its document: the inputs on five data tabs, the report,
@@ -130,8 +129,6 @@ class TBrenvaleMain : public QMainWindow {
 
     // Runs (brenvale_main_run.cpp); a run pauses the commands that would change the project.
     void RunCommandClick(bool scour);
-    static void TakeRows(const TReportBatch& batch, long long firstLine, long long total,
-                         TRunRows& rows);
     void RunEnded(TRunJob& job, const std::shared_ptr<const TRunRows>& rows, bool scour,
                   bool wroteLines);
     void PauseCommands(bool paused);

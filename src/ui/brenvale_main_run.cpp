@@ -83,7 +83,7 @@ void TBrenvaleMain::RunCommandClick(bool scour) {
                              ClearRunResults();
                              outputPage_->SetReportRows(rows);
                          }
-                         TakeRows(batch, *linesShown, job->RowsTotal(), *rows);
+                         rows->Add(batch, *linesShown, job->RowsTotal());
                          *linesShown += static_cast<long long>(batch.Lines.size());
                          outputPage_->AppendLines(batch.Lines);
                          outputPage_->SetProgress(job->RowsDone(), job->RowsTotal());
@@ -105,28 +105,6 @@ void TBrenvaleMain::RunCommandClick(bool scour) {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     PauseCommands(true);
     progressDelay->start(ProgressDelayMilliseconds);
-}
-
-// The batch's rows join the run's, each with its report line (counted from firstLine, the
-// batch's first); room for all of them is made once their number is known.
-void TBrenvaleMain::TakeRows(const TReportBatch& batch, long long firstLine, long long total,
-                             TRunRows& rows) {
-    if (rows.Count() == 0 && total > 0) {
-        rows.Reserve(total);
-    }
-    size_t routing = 0;
-    size_t scour = 0;
-    for (size_t i = 0; i < batch.Lines.size(); ++i) {
-        if (batch.Lines[i].RowLength < 0) {
-            continue;
-        }
-        const long long line = firstLine + static_cast<long long>(i);
-        if (rows.Scour()) {
-            rows.Add(batch.ScourRows.at(scour++), line);
-        } else {
-            rows.Add(batch.RoutingRows.at(routing++), line);
-        }
-    }
 }
 
 void TBrenvaleMain::RunEnded(TRunJob& job, const std::shared_ptr<const TRunRows>& rows, bool scour,

@@ -2,6 +2,7 @@
 
 #include "engine/routing_report.h"
 #include "scour/scour_report.h"
+#include "ui/run_job.h"
 
 namespace brenvale {
 
@@ -29,6 +30,25 @@ void TRunRows::Add(const RoutingStepResult& row, long long line) {
 void TRunRows::Add(const ScourStepResult& row, long long line) {
     scourRows_.push_back(row);
     lines_.push_back(line);
+}
+
+void TRunRows::Add(const TReportBatch& batch, long long firstLine, long long total) {
+    if (Count() == 0 && total > 0) {
+        Reserve(total);
+    }
+    size_t routing = 0;
+    size_t scour = 0;
+    for (size_t i = 0; i < batch.Lines.size(); ++i) {
+        if (batch.Lines[i].RowLength < 0) {
+            continue;
+        }
+        const long long line = firstLine + static_cast<long long>(i);
+        if (scour_) {
+            Add(batch.ScourRows.at(scour++), line);
+        } else {
+            Add(batch.RoutingRows.at(routing++), line);
+        }
+    }
 }
 
 }  // namespace brenvale

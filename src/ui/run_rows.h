@@ -8,6 +8,8 @@
 
 namespace brenvale {
 
+struct TReportBatch;
+
 // The result rows of a window's run, in order, with the report line of each. The Output page
 // writes a row's report line from the row whenever it shows it (the same text the run wrote), so
 // a long run's report costs its rows and not their text as well; the result CSV, the summary
@@ -29,6 +31,9 @@ class TRunRows {
     void Reserve(long long rows);
     void Add(const RoutingStepResult& row, long long line);
     void Add(const ScourStepResult& row, long long line);
+    // The rows of a run's batch, each with its report line counted from firstLine (the batch's
+    // first); room for all total rows of the run is made with the run's first batch.
+    void Add(const TReportBatch& batch, long long firstLine, long long total);
 
   private:
     bool scour_;

@@ -36,22 +36,6 @@ class PierPageTest : public WindowTest {
         WriteProjectFile(Path("piers.brv").toStdString(), project);
         Window().OpenProjectCommand(Path("piers.brv"));
     }
-    // Types a text into a cell through the grid's own cell editor, then Enter.
-    void TypeIntoCell(int row, int column, const QString& text) {
-        TDataGrid& grid = PierGrid();
-        grid.setCurrentIndex(grid.Model().index(row, column));
-        grid.edit(grid.currentIndex());
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>()) {
-            if (!line->isHidden()) {
-                editor = line;
-            }
-        }
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
     // Whether replacing the project now asks to save it: the question is cancelled, and a
     // project replaced without one is opened again from its file.
     bool AsksToSave(const char* file) {
@@ -77,7 +61,7 @@ TEST_F(PierPageTest, PiersAreEditedUndoneAndSavedWithTheProject) {
     EXPECT_TRUE(Page().BothDirections()->isChecked());
     EXPECT_FALSE(AsksToSave("piers.brv"));
 
-    TypeIntoCell(0, 2, "4.5");
+    TypeIntoCell(&PierGrid(), 0, 2, "4.5");
     EXPECT_TRUE(AsksToSave("piers.brv"));
     Action("Undo1")->trigger();
     EXPECT_EQ(Cell(0, 2), "3");
@@ -96,8 +80,8 @@ TEST_F(PierPageTest, PiersAreEditedUndoneAndSavedWithTheProject) {
     EXPECT_TRUE(AsksToSave("piers.brv"));
 
     Page().BothDirections()->setChecked(false);
-    TypeIntoCell(3, 1, "W3");  // a third type after a blank row
-    TypeIntoCell(3, 2, "1.5");
+    TypeIntoCell(&PierGrid(), 3, 1, "W3");  // a third type after a blank row
+    TypeIntoCell(&PierGrid(), 3, 2, "1.5");
     dialogs_.SaveNames.push_back(Path("saved.brv"));
     Action("Saveas1")->trigger();
     Project saved;

@@ -24,21 +24,6 @@ class UndoTest : public BridgeFormTest {
     QString Cell(const char* grid, int row, int column) {
         return Grid(grid)->Model().CellText(row, column);
     }
-    // Types a text into a cell through the grid's own cell editor, then Enter.
-    void TypeIntoCell(TDataGrid* grid, int row, int column, const QString& text) {
-        grid->setCurrentIndex(grid->Model().index(row, column));
-        grid->edit(grid->currentIndex());
-        QLineEdit* editor = nullptr;  // the open one: closed editors linger until deleted
-        for (QLineEdit* line : grid->viewport()->findChildren<QLineEdit*>()) {
-            if (!line->isHidden()) {
-                editor = line;
-            }
-        }
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-    }
 };
 
 TEST_F(UndoTest, EachTableChangeIsOneStepBackAndForth) {

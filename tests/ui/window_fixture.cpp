@@ -161,6 +161,21 @@ QStringList WindowTest::OutputLines() {
     return Output()->Text().split('\n');
 }
 
+void WindowTest::TypeIntoCell(TDataGrid* grid, int row, int column, const QString& text) {
+    grid->setCurrentIndex(grid->Model().index(row, column));
+    grid->edit(grid->currentIndex());
+    QLineEdit* editor = nullptr;  // the open one: closed editors linger until deleted
+    for (QLineEdit* line : grid->viewport()->findChildren<QLineEdit*>()) {
+        if (!line->isHidden()) {
+            editor = line;
+        }
+    }
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
 QString VisibleText(const QString& text) {
     QString visible;
     for (qsizetype i = 0; i < text.size(); ++i) {

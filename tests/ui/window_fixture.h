@@ -66,6 +66,8 @@ class WindowTest : public ::testing::Test {
     void WriteText(const QString& name, const std::string& bytes) const;
     std::string ReadText(const QString& name) const;
     QStringList OutputLines();
+    // Types a text into a cell through the grid's own cell editor, then Enter.
+    void TypeIntoCell(TDataGrid* grid, int row, int column, const QString& text);
 
     QTemporaryDir dir_;
     TScriptedDialogs dialogs_;
